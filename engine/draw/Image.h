@@ -1,0 +1,51 @@
+// Pixels in memory, top row first, with straight alpha.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/Color.h"
+
+namespace engine {
+
+// Laid out as a little-endian 0xAARRGGBB, the format that is quickest to draw in software.
+struct Pixel {
+    std::uint8_t b = 0;
+    std::uint8_t g = 0;
+    std::uint8_t r = 0;
+    Opacity a = 0;
+
+    static constexpr Pixel of(Color color, Opacity opacity = kOpaque) { return {color.b, color.g, color.r, opacity}; }
+    constexpr Color color() const { return {r, g, b}; }
+    constexpr bool operator==(const Pixel&) const = default;
+};
+
+class Image {
+public:
+    Image() = default;
+    Image(int width, int height, Pixel fill = {});
+    // From the contents of a picture file; nothing if they are damaged.
+    static std::optional<Image> decode(std::string_view bytes);
+
+    int width() const { return mWidth; }
+    int height() const { return mHeight; }
+    bool empty() const { return mPixels.empty(); }
+    Pixel& at(int x, int y) { return mPixels[index(x, y)]; }
+    const Pixel& at(int x, int y) const { return mPixels[index(x, y)]; }
+    Pixel* data() { return mPixels.data(); }
+    const Pixel* data() const { return mPixels.data(); }
+
+    bool savePng(const std::string& path) const;
+
+private:
+    std::size_t index(int x, int y) const { return static_cast<std::size_t>(y * mWidth + x); }
+
+    int mWidth = 0;
+    int mHeight = 0;
+    std::vector<Pixel> mPixels;
+};
+
+}  // namespace engine
