@@ -30,6 +30,9 @@ struct Color {
     }
 };
 
+// How what is drawn combines with what lies behind it.
+enum class Blend { Normal, Additive };
+
 namespace color {
 inline constexpr Color kWhite{255, 255, 255};
 inline constexpr Color kBlack{0, 0, 0};

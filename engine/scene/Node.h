@@ -5,6 +5,7 @@
 #include <any>
 #include <concepts>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -85,6 +86,7 @@ public:
     void setColor(Color color) { mColor = color; }
     Opacity opacity() const { return mOpacity; }
     void setOpacity(Opacity opacity) { mOpacity = opacity; }
+    void setBlend(Blend blend) { mBlend = blend; }
     // Whether everything below this node takes on its tint and opacity too. Off by default.
     void setCascading(bool cascading) { mCascading = cascading; }
 
@@ -195,14 +197,16 @@ protected:
 
 private:
     friend class Scheduler;
+    struct RunningAction;
 
     Node* findChild(Tag tag) const;
     void insertInOrder(RefPtr<Node> child);
     Transform placement(float horizontalScale) const;
-    void visitContent(const Canvas& own, const Canvas& inherited);
     bool hasWork() const;
     void enlist();
     void advanceActions(float dt);
+    template <class Predicate>
+    void stopActionsIf(Predicate matches);
 
     Point mPosition;
     Point mAnchor;
@@ -212,6 +216,7 @@ private:
     float mTurn = 0;
     Color mColor;
     Opacity mOpacity = kOpaque;
+    Blend mBlend = Blend::Normal;
     bool mPlacedByCorner = false;
     bool mVisible = true;
     bool mCascading = false;
@@ -224,7 +229,7 @@ private:
     std::uint64_t mArrival = 0;
     Node* mParent = nullptr;
     std::vector<RefPtr<Node>> mChildren;
-    std::vector<RefPtr<Action>> mActions;
+    std::vector<std::shared_ptr<RunningAction>> mActions;
     Timers mTimers;
     std::string mName;
     std::any mUserData;
