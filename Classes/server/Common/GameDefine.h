@@ -1,0 +1,51 @@
+// The enumerations and sizes that client and server must agree on. A peer may send a value that has no enumerator.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "server/Common/FixedText.h"
+#include "server/Common/X_GUID.h"
+
+inline constexpr std::size_t kTeamSize = 6;
+inline constexpr std::size_t kHeroEquipSlots = 6;
+inline constexpr std::size_t kMaxHeroSkills = 2;
+inline constexpr std::size_t kMaxHeroes = 128;
+inline constexpr std::size_t kMaxRecruitOffers = 3;
+inline constexpr std::size_t kMaxItemEntries = 512;
+
+using RoleName = FixedText<32>;
+// The heroes in the places of a team; none for an empty place.
+using TeamGuids = std::array<X_GUID, kTeamSize>;
+
+template <std::size_t Size>
+constexpr std::array<int, Size> filledWith(int value) {
+    std::array<int, Size> values{};
+    values.fill(value);
+    return values;
+}
+
+enum class EM_ITEM_CONTAINER_TYPE : std::uint8_t { ItemBag = 0, EquipBag = 1, None = 255 };
+enum class EM_HERO_CONTAINER_TYPE : std::uint8_t { HeroList = 0, RecruitOffers = 1, None = 255 };
+
+enum class EM_RECRUIT_HERO_TYPE : std::int32_t { Refresh = 0, Recruit = 2 };
+enum class EM_RECRUIT_TYPE : std::int32_t { None = -1 };
+enum class EM_SHOP_IDTYPE : std::int32_t { SecretStore = 1, WoodShop = 2 };
+enum class EM_SACRIFICE_OPER_TYPE : std::int32_t { SelectAltar = 0, Sacrifice = 1 };
+
+enum class ENUM_CHAT_TYPE : std::int32_t { None = -1, System = 0, World = 1, Private = 2, Notice = 3 };
+
+enum class MailType : std::int32_t { Player = 0, System = 1, SystemAward = 2, RaidReport = 3 };
+// The tab of the mail screen that a "read all" or "delete all" is meant for.
+enum class EM_TYPE_MAIL_CONTENT : std::int32_t { All = 0, Fight = 1, Friends = 2 };
+
+enum class WoodRequest : std::int32_t {
+    OwnWood = 0,
+    Upgrade = 1,
+    FindTarget = 2,
+    Rematch = 3,
+    Rob = 4,
+    FindRevengeTarget = 5,
+    Revenge = 6,
+};
