@@ -1,0 +1,17 @@
+// All that the framework knows of the game's own screens. ui/Screens.cpp supplies it.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+class UI;
+
+namespace engine {
+class LayoutReader;
+}
+
+// Every controller, in the order in which an event reaches them.
+std::vector<std::unique_ptr<UI>> createScreens();
+
+// The loaders of the bars that any layout may embed.
+void registerBarLoaders(engine::LayoutReader& reader);

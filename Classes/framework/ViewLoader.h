@@ -1,0 +1,16 @@
+// Makes the view that a layout file names as the class of its root.
+#pragma once
+
+#include <string_view>
+
+#include "engine/scene/Node.h"
+
+class BaseView;
+
+template <class View>
+struct ViewLoader {
+    static engine::Node* create() { return engine::make<View>(); }
+};
+
+// Reads a screen's layout, which may embed the status and navigation bars. Null when the layout cannot be read.
+BaseView* readViewLayout(std::string_view file, std::string_view viewClass, engine::Node* (*create)());
