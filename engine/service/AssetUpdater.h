@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -57,7 +58,11 @@ private:
     class Job;
 
     void report(ErrorCode code);
-    void finish();
+    void recordDownload(const std::string& version);
+    void finish(const std::string& version, std::optional<ErrorCode> failure);
+    bool apply(const std::string& version);
+    std::string packagePath() const { return mStoragePath + ".zip"; }
+    std::string stagingPath() const { return mStoragePath + ".new"; }
 
     AssetUpdaterDelegate& mDelegate;
     std::string mVersionFileUrl;

@@ -1,0 +1,95 @@
+#include <gmock/gmock.h>
+
+#include "engine/service/Files.h"
+#include "engine/service/Secret.h"
+#include "engine/service/UserStore.h"
+#include "tests/support/ServiceTest.h"
+
+namespace {
+
+using engine::Files;
+using engine::Secret;
+using engine::UserStore;
+using testing::HasSubstr;
+
+using FilesTest = ServiceTest;
+using UserStoreTest = ServiceTest;
+using SecretTest = ServiceTest;
+
+TEST_F(FilesTest, ADownloadComesBeforeASubstituteAndThatBeforeThePack) {
+    Files::setSearchPaths({home.path("downloads"), "first", "second"});
+    pack.write("second/a.tab", "second");
+    pack.write("first/folder.tab/file", "");
+    EXPECT_EQ(Files::read("a.tab"), "second");
+    EXPECT_EQ(Files::read("second/a.tab"), "second");
+    EXPECT_EQ(Files::read("folder.tab"), std::nullopt);
+    EXPECT_EQ(Files::read(""), std::nullopt);
+
+    Files::substitute("a.tab", home.write("mine.tab", "substitute"));
+    EXPECT_EQ(Files::read("a.tab"), "substitute");
+
+    home.write("downloads/a.tab", "download");
+    Files::clearLookupCache();
+    EXPECT_EQ(Files::read("a.tab"), "download");
+}
+
+TEST_F(UserStoreTest, OnlyFlushedValuesSurviveARestart) {
+    const std::string awkward = " <a b=\"c\">&amp;'\t\r\n\x01\xFF\xE9\xBE\x99 ";
+    UserStore::set("awkward", awkward);
+    ASSERT_TRUE(UserStore::flush());
+    UserStore::set("late", "lost");
+    UserStore::reset();
+
+    EXPECT_EQ(UserStore::get("awkward"), awkward);
+    EXPECT_EQ(UserStore::get("late"), "");
+    EXPECT_EQ(home.mode("settings.xml"), 0600U);
+}
+
+TEST_F(UserStoreTest, EveryDamagedFileIsKeptAndReported) {
+    const std::string cut = "<settings><setting key='a' value='1'/><sett";
+    for (const auto& damaged : {cut, std::string("<other/>")}) {
+        home.write("settings.xml", damaged);
+        UserStore::reset();
+        EXPECT_EQ(UserStore::get("a"), "");
+        UserStore::set("a", "2");
+        EXPECT_TRUE(UserStore::flush());
+    }
+    EXPECT_EQ(home.read("settings.xml.damaged"), cut);
+    EXPECT_EQ(home.read("settings.xml.damaged-2"), "<other/>");
+    EXPECT_THAT(log, HasSubstr("settings.xml.damaged"));
+}
+
+TEST_F(UserStoreTest, AFailedFlushIsReportedAndMadeUpForByTheNext) {
+    Files::setWritablePath(home.path("later"));
+    UserStore::set("a", "1");
+    EXPECT_FALSE(UserStore::flush());
+    EXPECT_THAT(log, HasSubstr("can't save the settings"));
+
+    Files::createDirectory(home.path("later"));
+    EXPECT_TRUE(UserStore::flush());
+    UserStore::reset();
+    EXPECT_EQ(UserStore::get("a"), "1");
+}
+
+TEST_F(SecretTest, OnlyThisInstallationOpensAnUntouchedSeal) {
+    const auto sealed = Secret::seal("hunter2").value();
+    EXPECT_EQ(Secret::unseal(sealed), "hunter2");
+    EXPECT_EQ(Secret::unseal(Secret::seal("").value()), "");
+    EXPECT_NE(Secret::seal("hunter2"), sealed);
+    EXPECT_EQ(home.mode("secret.key"), 0600U);
+
+    auto altered = sealed;
+    altered[40] = altered[40] == 'A' ? 'B' : 'A';
+    for (const auto& bad : {altered, sealed.substr(0, 8), std::string("hunter2"), std::string()}) {
+        EXPECT_EQ(Secret::unseal(bad), std::nullopt) << bad;
+    }
+
+    Files::setWritablePath(pack.path());
+    ASSERT_TRUE(Secret::seal("makes another key"));
+    EXPECT_EQ(Secret::unseal(sealed), std::nullopt);
+
+    Files::setWritablePath(home.path("nowhere"));
+    EXPECT_EQ(Secret::seal("hunter2"), std::nullopt);
+}
+
+}  // namespace
