@@ -73,8 +73,9 @@ std::optional<std::string> Secret::unseal(std::string_view sealed) {
     if (decoded != 0 || size < kOverhead) return std::nullopt;
 
     std::string secret(size - kOverhead, '\0');
-    const int opened = crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(secret.data()),
-                                                  bytes.data() + kNonceSize, size - kNonceSize, bytes.data(), key->data());
+    const int opened =
+        crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(secret.data()), bytes.data() + kNonceSize,
+                                   size - kNonceSize, bytes.data(), key->data());
     if (opened != 0) return std::nullopt;
     return secret;
 }

@@ -31,7 +31,8 @@ struct Close {
 bool staysInside(std::string_view name) {
     const fs::path path(name);
     return !name.empty() && path.is_relative() && name.find('\\') == std::string_view::npos &&
-           std::distance(path.begin(), path.end()) <= kMaxDepth && std::find(path.begin(), path.end(), "..") == path.end();
+           std::distance(path.begin(), path.end()) <= kMaxDepth &&
+           std::find(path.begin(), path.end(), "..") == path.end();
 }
 
 bool fail(std::string_view reason) {

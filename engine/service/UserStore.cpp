@@ -29,7 +29,8 @@ std::optional<Store> loaded;
 
 std::optional<Values> parse(const std::optional<std::string>& text) {
     pugi::xml_document document;
-    if (!text || !document.load_buffer(text->data(), text->size()) || !document.child(kRootElement)) return std::nullopt;
+    if (!text || !document.load_buffer(text->data(), text->size()) || !document.child(kRootElement))
+        return std::nullopt;
     Values values;
     for (const auto entry : document.child(kRootElement).children(kEntryElement)) {
         values[entry.attribute("key").value()] = entry.attribute("value").value();

@@ -1,9 +1,9 @@
-#include "engine/base/Clock.h"
-
 #include <ctime>
 #include <thread>
 
 #include <gtest/gtest.h>
+
+#include "engine/base/Clock.h"
 
 using engine::Clock;
 

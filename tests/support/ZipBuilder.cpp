@@ -17,7 +17,8 @@ std::string buildZip(const std::vector<ZipEntry>& entries) {
         const auto index = zip_file_add(archive, entry.name.c_str(), source, 0);
         if (index < 0) throw std::runtime_error("can't add " + entry.name);
         if (entry.isLink) {
-            zip_file_set_external_attributes(archive, static_cast<zip_uint64_t>(index), 0, ZIP_OPSYS_UNIX, kLinkAttributes);
+            zip_file_set_external_attributes(archive, static_cast<zip_uint64_t>(index), 0, ZIP_OPSYS_UNIX,
+                                             kLinkAttributes);
         }
     }
     zip_close(archive);

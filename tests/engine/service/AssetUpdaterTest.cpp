@@ -1,11 +1,10 @@
-#include "engine/service/AssetUpdater.h"
-
 #include <algorithm>
 #include <filesystem>
 #include <random>
 
 #include <gmock/gmock.h>
 
+#include "engine/service/AssetUpdater.h"
 #include "engine/service/UserStore.h"
 #include "tests/support/ServiceTest.h"
 #include "tests/support/TestHttpServer.h"
@@ -110,8 +109,9 @@ TEST_F(AssetUpdaterTest, WhatIsNotAVersionIsANetworkError) {
     server.serve("/page", std::string(5'000, 'x'));
     server.stall("/silent");
     updater->setConnectionTimeout(1);
-    for (const auto& url : {server.url("/error"), server.url("/moved"), server.url("/empty"), server.url("/page"),
-                            server.url("/silent"), TestHttpServer::deadUrl(), "file://" + home.path("store/kept.tab")}) {
+    for (const auto& url :
+         {server.url("/error"), server.url("/moved"), server.url("/empty"), server.url("/page"), server.url("/silent"),
+          TestHttpServer::deadUrl(), "file://" + home.path("store/kept.tab")}) {
         SCOPED_TRACE(url);
         errors.clear();
         updater->setVersionFileUrl(url);

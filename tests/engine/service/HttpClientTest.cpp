@@ -1,9 +1,8 @@
-#include "engine/service/HttpClient.h"
-
 #include <thread>
 
 #include <gmock/gmock.h>
 
+#include "engine/service/HttpClient.h"
 #include "tests/support/ServiceTest.h"
 #include "tests/support/TestHttpServer.h"
 
