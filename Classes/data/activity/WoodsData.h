@@ -1,0 +1,20 @@
+// The wood raid: the player's own base, the base last offered as a target, and what the last raid brought.
+#pragma once
+
+#include "data/activity/SelfWoodData.h"
+#include "server/Common/Packets/Wood/WoodPackets.h"
+
+class WoodsData {
+public:
+    void HandleRobData(const cRobWoodData* record);
+    void Tick(unsigned elapsed) { own.Tick(elapsed); }
+
+    SelfWoodData own;
+    cRobWoodData target;
+    // Null until a target has arrived.
+    Handle<ObjectHero> targetGuardian;
+    int robPrize = 0;
+
+private:
+    void HandleOtherMatrixDefHeros();
+};
