@@ -25,6 +25,9 @@ struct Pixel {
 
 class Image {
 public:
+    // The longest side that every graphics card takes.
+    static constexpr int kMaxSide = 8192;
+
     Image() = default;
     Image(int width, int height, Pixel fill = {});
     // From the contents of a picture file; nothing if they are damaged.
@@ -37,6 +40,15 @@ public:
     const Pixel& at(int x, int y) const { return mPixels[index(x, y)]; }
     Pixel* data() { return mPixels.data(); }
     const Pixel* data() const { return mPixels.data(); }
+
+    bool isOpaque() const;
+    // Gives clear pixels the colour of a visible neighbour, so that smooth scaling leaves no dark fringe.
+    void bleedEdges();
+    // A part of the image, which must lie inside it.
+    Image cropped(int x, int y, int width, int height) const;
+    // Smoothly.
+    Image scaled(int width, int height) const;
+    void mirror(bool horizontally, bool vertically);
 
     bool savePng(const std::string& path) const;
 

@@ -11,6 +11,7 @@ struct SDL_Renderer;
 namespace engine {
 
 class Device;
+struct OffscreenTarget;
 
 class Renderer {
 public:
@@ -28,6 +29,7 @@ public:
     Device& device() { return *mDevice; }
 
 private:
+    std::unique_ptr<OffscreenTarget> mTarget;
     std::unique_ptr<Device> mDevice;
 };
 

@@ -196,9 +196,12 @@ protected:
     virtual void attachChild(Node& child, int z, Tag tag);
 
 private:
+    friend class Director;
     friend class Scheduler;
     struct RunningAction;
 
+    void enter();
+    void leave();
     Node* findChild(Tag tag) const;
     void insertInOrder(RefPtr<Node> child);
     Transform placement(float horizontalScale) const;

@@ -24,6 +24,9 @@ private:
     std::function<void(float)> mFunction;
 };
 
+// Sums of frame times fall a rounding error short of the round numbers that they should reach.
+inline constexpr double kTimeTolerance = 1e-5;
+
 class Timers {
 public:
     // Fires once a frame at most. A key that is already repeating keeps the time it has counted.

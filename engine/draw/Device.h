@@ -1,0 +1,71 @@
+// Turns quads into calls on an SDL renderer, and keeps the renderer's copies of the textures. Quads that follow each
+// other with one texture go out as one batch. Everything here is in pixels, with y pointing down.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/base/Color.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
+#include "engine/draw/Sdl.h"
+
+namespace engine {
+
+class Texture;
+
+struct Quad {
+    // Null for a plain fill.
+    const Texture* texture = nullptr;
+    Rect source;
+    // Where the source's top-left corner goes, and the two edges that start there.
+    Point corner;
+    Point across;
+    Point down;
+    Color tint;
+    Opacity opacity = kOpaque;
+    Blend blend = Blend::Normal;
+};
+
+class Device {
+public:
+    explicit Device(SDL_Renderer* renderer) : mRenderer(renderer) {}
+    virtual ~Device() = default;
+
+    Size outputSize() const;
+    Image readPixels();
+
+    virtual void beginFrame(Pixel background);
+    void draw(const Quad& quad, const Rect& clip);
+    void flush();
+
+protected:
+    // The nearest whole pixels. Each edge is rounded by itself, so that neighbours meet without a seam.
+    static SDL_Rect rounded(const Rect& rect);
+    static SDL_BlendMode modeOf(Blend blend);
+
+    SDL_Renderer* renderer() const { return mRenderer; }
+    // Null for an empty image.
+    sdl::Owned<SDL_Texture> upload(const Image& image, Uint32 format) const;
+    virtual void submit(const Quad& quad);
+
+private:
+    struct Upload {
+        WeakRef<const Texture> original;
+        sdl::Owned<SDL_Texture> texture;
+    };
+
+    SDL_Texture* uploaded(const Texture& texture);
+
+    SDL_Renderer* mRenderer;
+    std::unordered_map<std::uint64_t, Upload> mUploads;
+    Rect mClip;
+    SDL_Texture* mBatchTexture = nullptr;
+    Blend mBatchBlend = Blend::Normal;
+    std::vector<SDL_Vertex> mVertices;
+    std::vector<int> mIndices;
+};
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+// Owning pointers to SDL's objects. For the engine's drawing code only.
+#pragma once
+
+#include <memory>
+
+#include <SDL.h>
+
+#include "engine/draw/Image.h"
+
+namespace engine::sdl {
+
+struct Deleter {
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+    void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+    void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
+};
+
+template <class T>
+using Owned = std::unique_ptr<T, Deleter>;
+
+inline constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_BGRA32;
+// The same bytes with the alpha ignored.
+inline constexpr Uint32 kOpaqueFormat =
+    SDL_BYTEORDER == SDL_LIL_ENDIAN ? SDL_PIXELFORMAT_XRGB8888 : SDL_PIXELFORMAT_BGRX8888;
+
+inline int pitchOf(const Image& image) {
+    return image.width() * static_cast<int>(sizeof(Pixel));
+}
+
+// A surface over the image's own pixels.
+inline Owned<SDL_Surface> viewOf(const Image& image) {
+    return Owned<SDL_Surface>(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(image.data()), image.width(),
+                                                                 image.height(), 0, pitchOf(image), kPixelFormat));
+}
+
+// Empty for a null surface.
+Image imageOf(SDL_Surface* surface);
+
+}  // namespace engine::sdl

@@ -1,0 +1,131 @@
+#include "engine/draw/Typeface.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <utility>
+
+#include <pugixml.hpp>
+
+#include "engine/base/Log.h"
+#include "engine/base/Utf8.h"
+#include "engine/draw/Sdl.h"
+#include "engine/service/Files.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view kFontList = "fonts.xml";
+// Measuring at a large size keeps the rounding to whole pixels out of the result.
+constexpr int kRulerSize = 512;
+// Sizes are whole points, so a fractional size in pixels is one point at a resolution to match.
+constexpr float kPointsPerInch = 72;
+constexpr float kStandInWidth = 0.55f;
+constexpr float kStandInHeight = 1.15f;
+
+std::map<std::string, std::shared_ptr<Typeface>, std::less<>>& cache() {
+    static std::map<std::string, std::shared_ptr<Typeface>, std::less<>> typefaces;
+    return typefaces;
+}
+
+std::string fileOfFont(const std::string& name) {
+    pugi::xml_document document;
+    document.load_string(Files::read(kFontList).value_or("").c_str());
+    const pugi::xml_node fonts = document.child("fonts");
+    const pugi::xml_node font = fonts.find_child_by_attribute("font", "name", name.c_str());
+    return (font ? font : fonts.child("font")).attribute("file").value();
+}
+
+float inFontSizes(int rulerPixels) {
+    return static_cast<float>(rulerPixels) / kRulerSize;
+}
+
+}  // namespace
+
+std::shared_ptr<Typeface> Typeface::named(std::string_view name) {
+    if (const auto known = cache().find(name); known != cache().end()) return known->second;
+    const std::string file = fileOfFont(std::string(name));
+    auto typeface = std::make_shared<Typeface>(Files::read(file).value_or(""));
+    if (typeface->mRuler) {
+        cache().emplace(name, typeface);
+    } else {
+        reportMissing(Asset::Font, file.empty() ? name : file);
+    }
+    return typeface;
+}
+
+void Typeface::clearCache() {
+    cache().clear();
+}
+
+Typeface::Typeface(std::string fileContent) : mFileContent(std::move(fileContent)) {
+    if (mFileContent.empty() || TTF_Init() != 0) return;
+    mRuler = open();
+    if (mRuler) {
+        mPen = open();
+    } else {
+        TTF_Quit();
+    }
+}
+
+Typeface::~Typeface() {
+    if (!mRuler) return;
+    TTF_CloseFont(mPen);
+    TTF_CloseFont(mRuler);
+    TTF_Quit();
+}
+
+TTF_Font* Typeface::open() const {
+    SDL_RWops* stream = SDL_RWFromConstMem(mFileContent.data(), static_cast<int>(mFileContent.size()));
+    TTF_Font* font = TTF_OpenFontRW(stream, SDL_TRUE, kRulerSize);
+    if (font) TTF_SetFontHinting(font, TTF_HINTING_LIGHT_SUBPIXEL);
+    return font;
+}
+
+float Typeface::widthOf(std::string_view line) const {
+    if (!mRuler) return kStandInWidth * static_cast<float>(utf8::length(line));
+    int width = 0;
+    TTF_SizeUTF8(mRuler, std::string(line).c_str(), &width, nullptr);
+    return inFontSizes(width);
+}
+
+float Typeface::lineHeight() const {
+    return mRuler ? inFontSizes(TTF_FontLineSkip(mRuler)) : kStandInHeight;
+}
+
+float Typeface::baseline() const {
+    if (!mRuler) return 1;
+    const int gap = TTF_FontLineSkip(mRuler) - TTF_FontHeight(mRuler);
+    return inFontSizes(TTF_FontAscent(mRuler) + gap / 2);
+}
+
+void Typeface::setPen(Point size, int outline) {
+    if (!mPen) return;
+    const auto resolution = [](float pixels) {
+        return static_cast<unsigned>(std::lround(std::max(pixels, 1.0f) * kPointsPerInch));
+    };
+    TTF_SetFontOutline(mPen, 0);
+    TTF_SetFontSizeDPI(mPen, 1, resolution(size.x), resolution(size.y));
+    mPenAscent = TTF_FontAscent(mPen);
+    TTF_SetFontOutline(mPen, outline);
+}
+
+void Typeface::paint(Image& image, const std::string& line, int x, int y) {
+    if (!mPen) return;
+    constexpr SDL_Color kWhite{255, 255, 255, kOpaque};
+    const Image letters =
+        sdl::imageOf(sdl::Owned<SDL_Surface>(TTF_RenderUTF8_Blended(mPen, line.c_str(), kWhite)).get());
+    const int outline = TTF_GetFontOutline(mPen);
+    const SDL_Rect placed{x - outline, y - mPenAscent - outline, letters.width(), letters.height()};
+    const SDL_Rect bounds{0, 0, image.width(), image.height()};
+    SDL_Rect area;
+    if (!SDL_IntersectRect(&placed, &bounds, &area)) return;
+
+    for (int row = area.y; row < area.y + area.h; ++row) {
+        const Pixel* from = &letters.at(area.x - placed.x, row - placed.y);
+        Pixel* to = &image.at(area.x, row);
+        for (int column = 0; column < area.w; ++column) to[column].a = std::max(to[column].a, from[column].a);
+    }
+}
+
+}  // namespace engine

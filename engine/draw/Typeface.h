@@ -1,0 +1,46 @@
+// An outline font. The pack's fonts.xml says which file a font name stands for; a name it lacks gets its first font.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <SDL_ttf.h>
+
+#include "engine/base/Geometry.h"
+#include "engine/draw/Image.h"
+
+namespace engine {
+
+class Typeface {
+public:
+    // Never null. A missing or damaged font is reported; it draws nothing, but still gives text a plausible size.
+    static std::shared_ptr<Typeface> named(std::string_view name);
+    static void clearCache();
+
+    explicit Typeface(std::string fileContent);
+    Typeface(const Typeface&) = delete;
+    Typeface& operator=(const Typeface&) = delete;
+    ~Typeface();
+
+    // In units of the font size. Text is laid out unhinted, so that it takes the same room on every display.
+    float widthOf(std::string_view line) const;
+    float lineHeight() const;
+    // How far the baseline lies below the top of a line.
+    float baseline() const;
+
+    // Sets the font size in pixels along each axis, and the width of the outline to paint in place of the letters.
+    void setPen(Point size, int outline);
+    // Adds a line to the image's alpha, starting at that pixel of the baseline.
+    void paint(Image& image, const std::string& line, int x, int y);
+
+private:
+    TTF_Font* open() const;
+
+    std::string mFileContent;
+    TTF_Font* mRuler = nullptr;
+    TTF_Font* mPen = nullptr;
+    int mPenAscent = 0;
+};
+
+}  // namespace engine
