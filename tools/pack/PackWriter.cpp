@@ -1,0 +1,110 @@
+#include "tools/pack/PackWriter.h"
+
+#include <array>
+#include <atomic>
+#include <map>
+
+#include <fmt/format.h>
+#include <sodium.h>
+
+#include "tools/pack/Parallel.h"
+
+namespace pack {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The hash of the recipe that each file was written from, by path.
+using Manifest = std::map<std::string, std::string>;
+
+std::string hashOf(const Product& product) {
+    const std::string text = fs::path(product.path).extension().string() + product.recipe;
+    std::array<unsigned char, crypto_generichash_BYTES_MIN> hash{};
+    crypto_generichash(hash.data(), hash.size(), reinterpret_cast<const unsigned char*>(text.data()), text.size(),
+                       nullptr, 0);
+    return fmt::format("{:02x}", fmt::join(hash, ""));
+}
+
+Manifest readManifest(const fs::path& file) {
+    Manifest manifest;
+    if (!fs::exists(file)) return manifest;
+    for (const Statement& line : readStatements(file)) manifest[line.words.front()] = line.words.back();
+    return manifest;
+}
+
+void writeManifest(const fs::path& file, const Manifest& manifest) {
+    std::string text;
+    for (const auto& [path, hash] : manifest) text += fmt::format("\"{}\" {}\n", path, hash);
+    writeFile(file, text);
+}
+
+std::string bake(const Product& product) {
+    try {
+        return product.bake();
+    } catch (const std::exception& error) {
+        throw SourceError(product.origin, error.what());
+    }
+}
+
+}  // namespace
+
+void checkNames(const Products& products) {
+    std::vector<std::string> errors;
+    std::map<std::string, const Product*> byName;
+    for (const Product& product : products) {
+        const auto [first, isNew] = byName.emplace(fs::path(product.path).filename(), &product);
+        if (isNew) continue;
+        errors.push_back(fmt::format("{}: {} is already defined at {}", product.origin.toString(), first->first,
+                                     first->second->origin.toString()));
+    }
+    for (const Product& product : products) {
+        for (const Reference& reference : product.references) {
+            if (byName.contains(reference.name)) continue;
+            errors.push_back(fmt::format("{}: {} is not in the pack", reference.where.toString(), reference.name));
+        }
+    }
+    if (!errors.empty()) throw std::runtime_error(fmt::to_string(fmt::join(errors, "\n")));
+}
+
+WriteCounts writePack(const Products& products, const fs::path& folder, const fs::path& cache) {
+    if (sodium_init() < 0) throw std::runtime_error("cannot start libsodium");
+    const fs::path root = folder / "phone";
+    const fs::path manifestFile = folder / "manifest.txt";
+    const Manifest before = readManifest(manifestFile);
+
+    std::vector<std::string> hashes(products.size());
+    runInParallel(products.size(), [&](std::size_t index) { hashes[index] = hashOf(products[index]); });
+
+    Manifest after;
+    Manifest during = before;
+    std::vector<std::size_t> outdated;
+    for (std::size_t index = 0; index < products.size(); ++index) {
+        const std::string& path = products[index].path;
+        after[path] = hashes[index];
+        if (during[path] == hashes[index] && fs::exists(root / path)) continue;
+        // Should this run fail, the next must not trust a file that it may have replaced.
+        during[path] = "unknown";
+        outdated.push_back(index);
+    }
+    writeManifest(manifestFile, during);
+
+    std::atomic<int> baked = 0;
+    runInParallel(outdated.size(), [&](std::size_t job) {
+        const Product& product = products[outdated[job]];
+        const fs::path cached = cache / hashes[outdated[job]];
+        if (product.bake && !fs::exists(cached)) {
+            writeFile(cached, bake(product));
+            ++baked;
+        }
+        writeFile(root / product.path, product.bake ? readFile(cached) : product.recipe);
+    });
+
+    int removed = 0;
+    for (const auto& [path, hash] : before) {
+        if (!after.contains(path) && fs::remove(root / path)) ++removed;
+    }
+    writeManifest(manifestFile, after);
+    return {static_cast<int>(outdated.size()), baked, removed};
+}
+
+}  // namespace pack

@@ -1,0 +1,18 @@
+// Everything that a content folder makes, from all the steps.
+#pragma once
+
+#include <filesystem>
+
+#include "tools/pack/Product.h"
+
+namespace pack {
+
+struct Sources {
+    std::filesystem::path content;
+    std::filesystem::path motifs;
+    std::filesystem::path typefaces;
+};
+
+Products planPack(const Sources& sources);
+
+}  // namespace pack
