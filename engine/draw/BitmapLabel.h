@@ -13,7 +13,7 @@ class BitmapFont;
 
 class BitmapLabel : public Label {
 public:
-    BitmapLabel(std::string_view text, std::string_view fontFile);
+    explicit BitmapLabel(std::string_view text = {}, std::string_view fontFile = {});
     static BitmapLabel* create(std::string_view text, std::string_view fontFile);
 
     const std::string& fontFile() const { return mFontFile; }

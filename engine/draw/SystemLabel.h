@@ -17,7 +17,7 @@ inline constexpr std::string_view kDefaultFont = "Arial-BoldMT";
 
 class SystemLabel : public Label {
 public:
-    SystemLabel(std::string_view text, std::string_view font, float fontSize);
+    explicit SystemLabel(std::string_view text = {}, std::string_view font = kDefaultFont, float fontSize = 24);
     static SystemLabel* create(std::string_view text, float fontSize);
     static SystemLabel* create(std::string_view text, std::string_view font, float fontSize, Size box = {},
                                HAlign horizontal = HAlign::Left, VAlign vertical = VAlign::Top);

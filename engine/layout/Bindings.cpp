@@ -2,7 +2,7 @@
 
 namespace engine {
 
-TapHandler Bindings::handler(Selector kind, const std::string& name) const {
+TapHandler Bindings::handlerFor(Selector kind, const std::string& name) const {
     if (const auto found = mHandlers.find({kind, name}); found != mHandlers.end()) return found->second;
     reportMissing(Asset::Binding, concat(name, kind == Selector::Menu ? " (menu" : " (control", " selector)"));
     return {};

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/base/Log.h"
+#include "engine/draw/SystemLabel.h"
 #include "engine/scene/Node.h"
 #include "engine/widget/Button.h"
 
@@ -38,7 +39,7 @@ public:
     void member(std::string_view name, RefPtr<T>& target) {
         target = dynamic_cast<T*>(find(name));
         if (target) return;
-        target = make<T>();
+        target = make<std::conditional_t<std::is_same_v<T, Label>, SystemLabel, T>>();
         adoptStandIn(name, *target);
     }
 
@@ -60,7 +61,7 @@ public:
     }
 
     // Empty, and reported, when the owner has not named it.
-    TapHandler handler(Selector kind, const std::string& name) const;
+    TapHandler handlerFor(Selector kind, const std::string& name) const;
 
 private:
     template <class Owner, class... Sender>

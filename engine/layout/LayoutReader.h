@@ -23,8 +23,6 @@ public:
 private:
     class Builder;
 
-    Node* read(std::string_view file, int depth) const;
-
     std::map<std::string, Loader, std::less<>> mLoaders;
 };
 

@@ -20,6 +20,8 @@ public:
     void setSelectedImage(std::string_view picture);
     void setDisabledImage(std::string_view picture);
     Sprite* normalImage() const { return mNormal; }
+    // Stretches the pictures, until the normal one is replaced.
+    void setContentSize(Size size) override;
 
 private:
     void replaceImage(RefPtr<Sprite>& image, std::string_view picture);
