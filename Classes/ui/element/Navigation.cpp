@@ -1,0 +1,26 @@
+#include "ui/element/Navigation.h"
+
+#include <limits>
+
+#include "core/EventSystem.h"
+#include "core/SoundSystem.h"
+#include "core/Tables.h"
+#include "core/UtilTools.h"
+#include "data/DataPool.h"
+#include "data/object/PlayerData.h"
+
+void clickTo(GAME_EVENT_ID event) {
+    pushEvent(event);
+    SoundSystem::playClickEffect();
+}
+
+std::function<void()> linkTo(GAME_EVENT_ID event) {
+    return [event] { clickTo(event); };
+}
+
+bool passesLevelGate(ConfigKey level, Text refusal) {
+    const int needed = configValue(level, std::numeric_limits<int>::min());
+    if (playerData().GetLevel() >= needed) return true;
+    showTip(langText(refusal, needed));
+    return false;
+}

@@ -1,0 +1,17 @@
+// What a button that leads to another screen does.
+#pragma once
+
+#include <functional>
+
+#include "core/GameEventId.h"
+
+enum class ConfigKey : int;
+enum class Text : int;
+
+// Queues the event and plays the common click.
+void clickTo(GAME_EVENT_ID event);
+// The same as a button's handler.
+std::function<void()> linkTo(GAME_EVENT_ID event);
+
+// Whether the player has the level that config.tab asks for; if not, the refusal is shown as a tip, with that level.
+bool passesLevelGate(ConfigKey level, Text refusal);

@@ -1,0 +1,26 @@
+#include "ui/element/RowList.h"
+
+#include "framework/Compose.h"
+#include "framework/widget/MenuEx.h"
+
+using namespace engine;
+
+RowList::RowList(const Shape& shape, std::size_t rows, Menu* menu) : mRowHeight(shape.rowHeight) {
+    setPosition(windowAt(shape.corner.x, shape.corner.y));
+    setViewSize(windowPart(shape.width, shape.height));
+    container()->setContentSize(windowPart(shape.width, shape.rowHeight * static_cast<float>(rows)));
+    mMenu = container()->addChild(menu ? menu : MenuEx::create(), 1);
+    scrollToTop();
+}
+
+RowList* RowList::create(const Shape& shape, std::size_t rows, Menu* menu) {
+    return make<RowList>(shape, rows, menu);
+}
+
+Point RowList::rowPoint(std::size_t row) const {
+    return Point{0, container()->height()} + windowAt(0.44f, -mRowHeight * (static_cast<float>(row) + 0.5f));
+}
+
+Point RowList::addRowFrame(std::size_t row, std::string_view picture) {
+    return addStretchedPicture(container(), picture, rowPoint(row))->position();
+}

@@ -1,0 +1,38 @@
+// A vertical list of equally high rows, the first at the top, with one menu for all their buttons.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+#include "framework/widget/ScrollViewEx.h"
+
+namespace engine {
+class Menu;
+}
+
+class RowList : public ScrollViewEx {
+public:
+    // In fractions of the window.
+    struct Shape {
+        engine::Point corner;
+        float height;
+        float rowHeight;
+        float width = 0.89f;
+    };
+
+    // The menu is a MenuEx unless another is given.
+    RowList(const Shape& shape, std::size_t rows, engine::Menu* menu);
+    static RowList* create(const Shape& shape, std::size_t rows, engine::Menu* menu = nullptr);
+
+    // It lies over what is added to container() at z-order 0.
+    engine::Menu* menu() const { return mMenu; }
+
+    // Where the middle of a row lies in container().
+    engine::Point rowPoint(std::size_t row) const;
+    // Lays the row's background and returns the row's point.
+    engine::Point addRowFrame(std::size_t row, std::string_view picture = "levelFrame.png");
+
+private:
+    float mRowHeight;
+    engine::RefPtr<engine::Menu> mMenu;
+};
