@@ -1,0 +1,111 @@
+#include "core/update/ResourceCheck.h"
+
+#include <algorithm>
+
+#include "app/Game.h"
+#include "app/MainGame.h"
+#include "core/SettingData.h"
+#include "engine/base/Log.h"
+#include "engine/service/Files.h"
+#include "engine/service/HttpClient.h"
+
+namespace {
+
+constexpr int kConnectionTimeoutSeconds = 5;
+
+void createStorageDirectory() {
+    const std::string path = ResourceCheck::storagePath();
+    if (!engine::Files::createDirectory(path)) engine::logError("cannot create ", path);
+}
+
+void takeUpChangedFiles() {
+    engine::Files::clearLookupCache();
+    Game::ReInitialWithNewRes();
+}
+
+}  // namespace
+
+std::string ResourceCheck::storagePath() {
+    return engine::Files::writablePath() + "tmpdir";
+}
+
+void ResourceCheck::Initial() {
+    mUpdater.reset();
+    mNeedsUpdate = false;
+    mApplied = false;
+    mProgress = 0;
+    mError = Error::Unchecked;
+    createStorageDirectory();
+}
+
+void ResourceCheck::Release() {
+    mUpdater.reset();
+}
+
+bool ResourceCheck::checkVersion(const std::string& baseUrl) {
+    mError = Error::Unchecked;
+    mApplied = false;
+    updater().setVersionFileUrl(baseUrl + "version.txt");
+    mNeedsUpdate = updater().checkUpdate();
+    if (updater().checkFailed()) {
+        mError = Error::Network;
+        return true;
+    }
+    mError = Error::None;
+    engine::logInfo("resources need an update: ", mNeedsUpdate);
+    return mNeedsUpdate;
+}
+
+void ResourceCheck::updateRes(const std::string& baseUrl) {
+    if (!mNeedsUpdate) return;
+    updater().setStoragePath(storagePath());
+    // A package is named after the version that it updates from.
+    updater().setPackageUrl(baseUrl + engine::percentEncode(getVersion()) + "--2N.zip");
+    updater().update();
+}
+
+void ResourceCheck::reset() {
+    if (!engine::Files::remove(storagePath())) engine::logError("cannot remove ", storagePath());
+    createStorageDirectory();
+    takeUpChangedFiles();
+}
+
+std::string ResourceCheck::getVersion() {
+    const std::string version = updater().version();
+    return version.empty() ? std::string(kShippedVersion) : version;
+}
+
+void ResourceCheck::onError(ErrorCode code) {
+    mError = static_cast<Error>(code);
+    engine::logInfo("resource check ended with code ", code);
+    switch (code) {
+        case ErrorCode::NoNewVersion:
+            if (auto* game = MainGame::GetSingleton()) game->SetGameMainProState(MainGame::GAME_RUN_STATE::Login);
+            break;
+        case ErrorCode::Network:
+        case ErrorCode::Uncompress:
+            SettingData::SetStr(engine::AssetUpdater::kDownloadedVersionKey, "");
+            updater().deletePackage();
+            break;
+        case ErrorCode::CreateFile: break;
+    }
+}
+
+void ResourceCheck::onProgress(int percent) {
+    mProgress = std::clamp(percent, 0, 100);
+}
+
+void ResourceCheck::onSuccess() {
+    engine::logInfo("resources updated to ", getVersion());
+    mError = Error::None;
+    takeUpChangedFiles();
+    mApplied = true;
+}
+
+engine::AssetUpdater& ResourceCheck::updater() {
+    if (!mUpdater) {
+        mUpdater = std::make_unique<engine::AssetUpdater>(*this);
+        mUpdater->setConnectionTimeout(kConnectionTimeoutSeconds);
+    }
+    return *mUpdater;
+}
