@@ -1,8 +1,22 @@
 // Creates the services, ticks them and releases them, and holds the choice of a game server.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
+
+class DataBaseSystem;
+class DataPool;
+class EventSystem;
+class MainGame;
+class MainTick;
+class NetworkSystem;
+class ResourceCheck;
+class ResourceSystem;
+class SceneManger;
+class SoundSystem;
+class SystemTimer;
+class UISystem;
 
 class Game {
 public:
@@ -16,9 +30,9 @@ public:
     // Starts the logic tick and shows the logo.
     static void StartGame();
     static void Tick(unsigned elapsedMs);
-    // Leaves nothing behind: Initial() may follow.
+    // Clears the stage too and leaves nothing behind: Initial() may follow.
     static void Release();
-    static void EndGame();
+    static void EndGame() { Release(); }
 
     // Drops the connection and the game state.
     static void EnterBackground();
@@ -41,4 +55,18 @@ public:
     static bool CheckVersion();
     // Starts the download that CheckVersion() found necessary.
     static void CheckUpData();
+
+private:
+    static std::unique_ptr<ResourceCheck> sm_pResourceCheck;
+    static std::unique_ptr<SystemTimer> sm_pSystemTimer;
+    static std::unique_ptr<ResourceSystem> sm_pResourceSystem;
+    static std::unique_ptr<SceneManger> sm_SceneManger;
+    static std::unique_ptr<DataBaseSystem> sm_DataBaseSystem;
+    static std::unique_ptr<EventSystem> sm_pEventSystem;
+    static std::unique_ptr<NetworkSystem> sm_pNetworkSystem;
+    static std::unique_ptr<SoundSystem> sm_pSoundSystem;
+    static std::unique_ptr<UISystem> sm_pUISystem;
+    static std::unique_ptr<DataPool> sm_pDataPool;
+    static std::unique_ptr<MainGame> sm_pMain;
+    static std::unique_ptr<MainTick> sm_MainTick;
 };

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <optional>
 
+#include "server/Common/FixedText.h"
+
 namespace {
 
 constexpr int kWidestField = 128;
@@ -100,13 +102,6 @@ private:
     std::size_t mNext = 0;
 };
 
-// Never ends inside a UTF-8 sequence.
-std::string_view cutTo(std::string_view text, std::size_t size) {
-    if (text.size() <= size) return text;
-    while (size > 0 && (static_cast<unsigned char>(text[size]) & 0xC0) == 0x80) --size;
-    return text.substr(0, size);
-}
-
 // The C library sees only a placeholder that was rebuilt here to match the number's type.
 template <class Number>
 std::string printNumber(const Placeholder& field, std::string_view length, Number number) {
@@ -124,7 +119,7 @@ std::string padded(const Placeholder& field, std::string_view text) {
 
 std::string print(const Placeholder& field, std::string_view text) {
     if (field.conversion != 's') return {};
-    return padded(field, field.precision < 0 ? text : cutTo(text, static_cast<std::size_t>(field.precision)));
+    return padded(field, field.precision < 0 ? text : utf8Prefix(text, static_cast<std::size_t>(field.precision)));
 }
 
 std::string print(const Placeholder& field, double number) {
@@ -155,6 +150,6 @@ std::string formatArguments(std::string_view format, std::span<const FormatArgum
         }
         text += reader.plainText();
     }
-    text.resize(cutTo(text, kLongestFormattedText).size());
+    text.resize(utf8Prefix(text, kLongestFormattedText).size());
     return text;
 }

@@ -20,6 +20,8 @@ public:
     static inline bool checkAndEnter = false;
 
     static void init();
+    // Forgets all of the above.
+    static void release();
 
     // Connects when an account is saved, and asks for one otherwise.
     static void loginPressDown();

@@ -18,7 +18,7 @@ public:
     static constexpr std::string_view kShippedVersion = "0.0.0";
 
     // Where downloaded resources live, without a trailing slash.
-    static std::string storagePath();
+    static std::string downloadDirectory();
 
     void Initial();
     void Release();
