@@ -11,9 +11,8 @@ constexpr std::string_view kNoSound = "-1";
 
 // In the order of GAME_CLICK_EFFECT.
 constexpr std::array<std::string_view, 10> kClickSounds = {
-    "ge_btn_common.mp3",  "ge_line.mp3",           "ge_equip_com.mp3",  "ge_altar.mp3",
-    "ge_btn_buyBear.mp3", "ge_btn_heroEvolve.mp3", "ge_btn_heroUp.mp3", "ge_btn_skillUp.mp3",
-    "ge_btn_cheese.mp3",  "ge_btn_sel.mp3",
+    "ge_btn_common.mp3",     "ge_line.mp3",       "ge_equip_com.mp3",   "ge_altar.mp3",      "ge_btn_buyBear.mp3",
+    "ge_btn_heroEvolve.mp3", "ge_btn_heroUp.mp3", "ge_btn_skillUp.mp3", "ge_btn_cheese.mp3", "ge_btn_sel.mp3",
 };
 
 }  // namespace

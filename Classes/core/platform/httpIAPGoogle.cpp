@@ -20,9 +20,10 @@ constexpr std::size_t kLoggedBytes = 8;
 void httpIAPGoogle::deliver(std::string_view userId, std::string_view productId, std::string_view transactionId) {
     const std::string endpoint = Game::getGoogleChargeUrl();
     if (endpoint.empty()) return engine::logError("vorn:no server to deliver the purchase to");
-    const std::string url = engine::concat(
-        endpoint, percentEncode(transactionId), "&billno=", percentEncode(vorn::sm_billno), "&quantity=1&userid=",
-        percentEncode(userId), "&zone=", percentEncode(vorn::sm_zone), "&product_id=", percentEncode(productId));
+    const std::string url =
+        engine::concat(endpoint, percentEncode(transactionId), "&billno=", percentEncode(vorn::sm_billno),
+                       "&quantity=1&userid=", percentEncode(userId), "&zone=", percentEncode(vorn::sm_zone),
+                       "&product_id=", percentEncode(productId));
     engine::HttpClient::send({url, kDeliveryTag, CallFuncND});
 }
 

@@ -47,9 +47,10 @@ std::string registrationUrl(const std::string& account, const std::string& passw
     // The service signs the values that it has decoded.
     const MD5 signature(
         engine::concat(SettingData::GetStr(SettingData::SIGN_KEY), account, digest, kGameName, time, address));
-    return engine::concat(SettingData::GetStr(SettingData::REGISTER_URL), "/ws/reg/iosreg.do?account=",
-                          percentEncode(account), "&password=", digest, "&game=", kGameName, "&time=", time,
-                          "&ip=", percentEncode(address), "&sign=", upperCase(signature.toString()));
+    return engine::concat(SettingData::GetStr(SettingData::REGISTER_URL),
+                          "/ws/reg/iosreg.do?account=", percentEncode(account), "&password=", digest,
+                          "&game=", kGameName, "&time=", time, "&ip=", percentEncode(address),
+                          "&sign=", upperCase(signature.toString()));
 }
 
 }  // namespace

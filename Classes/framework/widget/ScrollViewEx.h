@@ -1,4 +1,5 @@
-// A scroll view that knows whether a touch has become a drag, which the list menus inside it then do not take for a tap.
+// A scroll view that knows whether a touch has become a drag, which the list menus inside it then do not take for a
+// tap.
 #pragma once
 
 #include "engine/widget/ScrollView.h"
