@@ -16,6 +16,25 @@ constexpr float kLean = 0.05f;
 // The cosine between two edges up to which they count as square.
 constexpr float kSquareness = 0.02f;
 
+bool isCopyable(const Quad& quad) {
+    return quad.texture && std::max(quad.across.length(), quad.down.length()) <= kLongestCopySide;
+}
+
+// Cuts an upright quad down to the pixels of its texture that reach the output.
+Quad visiblePart(Quad quad, Size output) {
+    const Point stretch{quad.across.x / quad.source.size.width, quad.down.y / quad.source.size.height};
+    const Point shift = quad.corner - Point{quad.source.minX() * stretch.x, quad.source.minY() * stretch.y};
+    const Transform toOutput{stretch.x, 0, 0, stretch.y, shift.x, shift.y};
+    const Rect seen = toOutput.inverted().apply(Rect{Point{}, output});
+    const Point first{std::floor(seen.minX()), std::floor(seen.minY())};
+    quad.source =
+        quad.source.intersection({first, {std::ceil(seen.maxX()) - first.x, std::ceil(seen.maxY()) - first.y}});
+    quad.corner = toOutput.apply(quad.source.origin);
+    quad.across = {quad.source.size.width * stretch.x, 0};
+    quad.down = {0, quad.source.size.height * stretch.y};
+    return quad;
+}
+
 }  // namespace
 
 OffscreenTarget::OffscreenTarget(int width, int height, Uint32 format)
@@ -30,15 +49,14 @@ void SoftwareDevice::beginFrame(Pixel background) {
 }
 
 void SoftwareDevice::submit(const Quad& quad) {
-    const float width = quad.across.length();
-    const float height = quad.down.length();
-    const bool copyable = quad.texture && std::max(width, height) <= kLongestCopySide;
     const bool upright = std::abs(quad.across.y) < kLean && std::abs(quad.down.x) < kLean;
     const float skew = std::abs(quad.across.x * quad.down.x + quad.across.y * quad.down.y);
 
-    if (upright && (copyable || !quad.texture)) {
+    if (upright && (!quad.texture || isCopyable(quad))) {
         drawUpright(quad);
-    } else if (copyable && skew <= kSquareness * width * height) {
+    } else if (const Quad part = upright ? visiblePart(quad, outputSize()) : Quad{}; isCopyable(part)) {
+        drawUpright(part);
+    } else if (isCopyable(quad) && skew <= kSquareness * quad.across.length() * quad.down.length()) {
         drawRotated(quad);
     } else {
         Device::submit(quad);

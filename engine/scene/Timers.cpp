@@ -1,7 +1,6 @@
 #include "engine/scene/Timers.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 namespace engine {
@@ -56,7 +55,7 @@ void Timers::advance(float dt, const bool& running) {
         const double overshoot = timer->counted - timer->interval;
         if (overshoot < -kTimeTolerance) continue;
 
-        timer->counted = timer->interval > 0 ? std::fmod(overshoot, timer->interval) : 0;
+        timer->counted = overshoot < timer->interval - kTimeTolerance ? overshoot : 0;
         if (!timer->repeats) remove(timer->key);
         timer->callback(static_cast<float>(std::exchange(timer->sinceFired, 0)));
     }

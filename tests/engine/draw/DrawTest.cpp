@@ -1,0 +1,189 @@
+#include <gmock/gmock.h>
+
+#include "engine/draw/ColorLayer.h"
+#include "engine/draw/NineSliceSprite.h"
+#include "engine/draw/ProgressTimer.h"
+#include "engine/draw/RenderTexture.h"
+#include "engine/draw/Sprite.h"
+#include "tests/engine/draw/FrameTest.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+
+struct DrawTest : FrameTest {
+    DrawTest() { writePicture("quarters.png", {"RG", "BW"}, 10); }
+
+    // Clockwise from the top left, around the middle of the stage.
+    std::string quarters() {
+        drawFrame();
+        return lettersAt({{46, 54}, {54, 54}, {54, 46}, {46, 46}});
+    }
+
+    Sprite* addCentered(std::string_view picture) {
+        Sprite* sprite = scene->addChild(Sprite::create(picture));
+        sprite->setPosition(50, 50);
+        return sprite;
+    }
+};
+
+struct Window : Node {
+    std::optional<Rect> clipRect() const override { return Rect{0, 0, 20, 20}; }
+};
+
+std::string sheetOf(std::string_view frames) {
+    return concat("<plist><dict><key>frames</key><dict>", frames, "</dict></dict></plist>");
+}
+
+TEST_F(DrawTest, ASpriteIsDrawnTheWayItIsPlaced) {
+    const std::vector<std::pair<std::function<void(Sprite&)>, std::string>> cases{
+        {[](Sprite&) {}, "RGWB"},
+        {[](Sprite& sprite) { sprite.setScale(3); }, "RGWB"},
+        {[](Sprite& sprite) { sprite.setScale(500); }, "RGWB"},
+        {[](Sprite& sprite) { sprite.setRotation(90); }, "BRGW"},
+        {[](Sprite& sprite) { sprite.setRotation(180); }, "WBRG"},
+        {[](Sprite& sprite) { sprite.setFlippedX(true); }, "GRBW"},
+        {[](Sprite& sprite) { sprite.setScaleY(-1); }, "BWGR"},
+        {[](Sprite& sprite) {
+             sprite.setFlippedX(true);
+             sprite.setRotation(90);
+         },
+         "WGRB"},
+        {[](Sprite& sprite) { sprite.setTurn(80); }, "KKKK"},
+        {[](Sprite& sprite) { sprite.setColor(color::kRed); }, "RKRK"},
+        {[](Sprite& sprite) { sprite.setVisible(false); }, "KKKK"},
+        {[](Sprite& sprite) { sprite.setScale(std::nanf("")); }, "KKKK"},
+    };
+    for (const auto& [change, expected] : cases) {
+        scene->removeAllChildren();
+        change(*addCentered("quarters.png"));
+        EXPECT_EQ(quarters(), expected);
+    }
+}
+
+TEST_F(DrawTest, NegativeZLiesBehindTheParent) {
+    Node* parent = put(ColorLayer::create(color::kRed, kOpaque, {20, 20}), {});
+    parent->addChild(ColorLayer::create(color::kGreen, kOpaque, {10, 10}));
+    parent->addChild(ColorLayer::create(color::kBlue, kOpaque, {30, 30}), -1);
+    drawFrame();
+    EXPECT_EQ(lettersAt({{9, 9}, {10, 10}, {20, 20}, {30, 30}}), "GRBK");
+}
+
+TEST_F(DrawTest, OpacityBlendsAndReachesChildrenOnlyWhenItCascades) {
+    Node* parent = addNode();
+    parent->setOpacity(128);
+    parent->addChild(ColorLayer::create(color::kWhite));
+    drawFrame();
+    EXPECT_EQ(colorAt(5, 5), color::kWhite);
+
+    parent->setCascading(true);
+    put(ColorLayer::create(color::kRed, kOpaque, {10, 10}), {})->setBlend(Blend::Additive);
+    drawFrame();
+    EXPECT_TRUE(isNear(colorAt(50, 50), {128, 128, 128}));
+    EXPECT_TRUE(isNear(colorAt(5, 5), {255, 128, 128}));
+}
+
+TEST_F(DrawTest, NestedClipsConfineChildrenAndNothingElse) {
+    Node* inner = put(make<Window>(), {10, 10})->addChild(make<Window>());
+    inner->setPosition(10, 10);
+    Node* fill = inner->addChild(ColorLayer::create(color::kRed));
+    put(ColorLayer::create(color::kBlue, kOpaque, {5, 5}), {90, 90});
+    drawFrame();
+    EXPECT_EQ(lettersAt({{19, 19}, {20, 20}, {29, 29}, {30, 30}, {92, 92}}), "KRRKB");
+    EXPECT_FALSE(fill->isClippedAt({25, 25}));
+    EXPECT_TRUE(fill->isClippedAt({35, 35}));
+    EXPECT_EQ(fill->unclippedWorldBox(), Rect(20, 20, 10, 10));
+}
+
+TEST_F(DrawTest, ANineSliceKeepsItsBordersAndHasNoSeams) {
+    writePicture("panel.png", {"RRG", "RWB", "RBB"}, 3);
+    Sprite* panel = put(NineSliceSprite::create("panel.png"), {10, 10});
+    panel->setContentSize({60, 40});
+    drawFrame();
+    EXPECT_EQ(lettersAt({{12, 30}, {13, 30}, {66, 46}, {67, 47}, {40, 12}, {70, 30}}), "RWWGBK");
+
+    writePicture("plain.png", {"WWW", "WWW", "WWW"});
+    panel->setPicture("plain.png");
+    panel->setScale(1.137f);
+    panel->setPosition(10.5f, 10.3f);
+    drawFrame();
+    for (int y = 11; y < 55; ++y) {
+        for (int x = 11; x < 78; ++x) ASSERT_EQ(lettersAt({{x, y}}), "W") << x << ", " << y;
+    }
+}
+
+TEST_F(DrawTest, AProgressBarIsCutOffRatherThanSqueezed) {
+    ProgressTimer* bar = put(ProgressTimer::create("quarters.png"), {});
+    bar->setPercentage(60);
+    drawFrame();
+    EXPECT_EQ(lettersAt({{9, 15}, {11, 15}, {12, 15}}), "RGK");
+}
+
+TEST_F(DrawTest, ScalingLeavesNoDarkFringe) {
+    writePicture("dot.png", {"...", ".W.", "..."}, 2);
+    scene->addChild(ColorLayer::create(color::kWhite));
+    addCentered("dot.png")->setScale(10);
+    drawFrame();
+    for (int x = 20; x < 80; ++x) ASSERT_EQ(lettersAt({{x, 50}}), "W") << x;
+}
+
+TEST_F(DrawTest, SheetFramesAreUntrimmedAndTurnedBack) {
+    writePicture("sheet.png", {"RGBR", "BWWG"}, 10);
+    pack.write("sheet.plist", sheetOf(R"(
+        <key>f0.png</key><dict><key>frame</key><string>{{0,0},{20,20}}</string>
+            <key>offset</key><string>{10,-10}</string><key>sourceSize</key><string>{40,40}</string></dict>
+        <key>f1.png</key><dict><key>textureRect</key><string>{{20,0},{20,20}}</string>
+            <key>textureRotated</key><true/></dict>
+        <key>f3.png</key><dict><key>frame</key><string>{{0,0},{1,1}}</string></dict>)"));
+    ASSERT_TRUE(SpriteFrameCache::addSheet("sheet.plist", "sheet.png"));
+    EXPECT_EQ(SpriteFrameCache::series(9, [](int index) { return concat('f', index, ".png"); }).size(), 2u);
+
+    Sprite* sprite = addCentered("f0.png");
+    EXPECT_EQ(sprite->contentSize(), Size(40, 40));
+    EXPECT_EQ(quarters(), "KKRK");
+    sprite->setPicture("f1.png");
+    EXPECT_EQ(quarters(), "RGWB");
+}
+
+TEST_F(DrawTest, SpritesOutliveTheTextureCache) {
+    addCentered("quarters.png");
+    director.step(0);
+    TextureCache::clear();
+    EXPECT_EQ(quarters(), "RGWB");
+}
+
+TEST_F(DrawTest, ARenderTextureAddsUpWhatIsPaintedAndStaysClearElsewhere) {
+    scene->addChild(ColorLayer::create(color::kBlue));
+    RenderTexture* picture = put(RenderTexture::create({40, 40}), {});
+    ColorLayer* brush = ColorLayer::create(color::kRed, 128, {20, 20});
+    picture->paint(*brush, Blend::Additive);
+    picture->paint(*brush, Blend::Additive);
+    picture->paint(*ColorLayer::create(color::kGreen, kOpaque, {10, 10}));
+    drawFrame();
+    EXPECT_EQ(lettersAt({{5, 5}, {15, 15}, {30, 30}}), "GRB");
+    EXPECT_FALSE(RenderTexture::create({0, 40}));
+}
+
+TEST_F(DrawTest, BadPicturesAreReportedByNameAndDrawNothing) {
+    pack.write("garbage.png", "not a picture");
+    pack.write("cut.png", pack.read("quarters.png").substr(0, 40));
+    EXPECT_FALSE(pictureExists("absent.png"));
+    for (const char* name : {"absent.png", "garbage.png", "cut.png"}) addCentered(name);
+    scene->addChild(NineSliceSprite::create("gone.png"))->setContentSize({200, 200});
+
+    EXPECT_EQ(quarters(), "KKKK");
+    drawFrame();
+    EXPECT_THAT(missing, ElementsAre("absent.png", "garbage.png", "gone.png", "cut.png"));
+}
+
+TEST_F(DrawTest, BadSheetsAreReportedByName) {
+    pack.write("garbage.plist", "<plist><dict>");
+    pack.write("outside.plist", sheetOf("<key>a</key><dict><key>frame</key><string>{{15,0},{9,9}}</string></dict>"));
+    const std::vector<std::string> names{"absent.plist", "garbage.plist", "outside.plist"};
+    for (const std::string& name : names) EXPECT_FALSE(SpriteFrameCache::addSheet(name, "quarters.png"));
+    EXPECT_EQ(missing, names);
+}
+
+}  // namespace
+}  // namespace engine
