@@ -52,6 +52,7 @@ private:
     void logOff();
     bool isRepeat(PacketId id);
 
+    bool mInitialised = false;
     NET_WORK_STATE mState = NET_WORK_STATE::Idle;
     // Shared with the running tick, so that a log-off cannot free what the frame reader is using.
     std::shared_ptr<Connection> mConnection;
