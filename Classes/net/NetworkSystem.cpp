@@ -162,3 +162,8 @@ bool NetworkSystem::isRepeat(PacketId id) {
     mLastSendTimes[id] = now();
     return false;
 }
+
+bool sendPacket(const Packet& packet) {
+    NetworkSystem* network = NetworkSystem::GetSingleton();
+    return network && network->SendPacket(packet);
+}

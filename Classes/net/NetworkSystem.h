@@ -60,3 +60,6 @@ private:
     std::uint64_t mConnectStartTime = 0;
     std::map<PacketId, std::uint64_t> mLastSendTimes;
 };
+
+// False, too, while there is no network system.
+bool sendPacket(const Packet& packet);
