@@ -45,7 +45,8 @@ bool FrameReader::readFrame(InputStream& input, const Handler& handle) {
 }
 
 bool FrameReader::reject(InputStream& input, const FrameHeader& header, std::string_view reason) {
-    engine::logWarning("---------------------------NetworkSystem::_ProcessPacketData()  ", reason, " (ID=", header.id, ")");
+    engine::logWarning("---------------------------NetworkSystem::_ProcessPacketData()  ", reason, " (ID=", header.id,
+                       ")");
     mBytesToDiscard = header.frameSize();
     discardArrived(input);
     return false;

@@ -101,7 +101,8 @@ bool NetworkSystem::SendPacket(const Packet& packet) {
     if (isRepeat(packet.GetPacketID())) return false;
 
     mConnection->stream.WritePacket(packet);
-    engine::logInfo("send Packet     ID=", packet.GetPacketID(), ", ------------------------------------------------- ");
+    engine::logInfo("send Packet     ID=", packet.GetPacketID(),
+                    ", ------------------------------------------------- ");
     return true;
 }
 

@@ -63,7 +63,20 @@ void PacketClientFactoryManager::_RegisterFactory() {
 }
 
 PacketClientFactoryManager::PacketClientFactoryManager() {
-    _RegisterFactory<GCTimePacketFactory, GCRetRolelistPacketFactory, GCRetUserDataReadyPacketFactory, GCRetEnterScenePacketFactory, GCGameResultPacketFactory, GCRetHumanDetailAttrPacketFactory, GCHeroDeletePacketFactory, GCHeroDetailAttrPacketFactory, GCHeroPosChangePacketFactory, GCNewHeroListPacketFactory, GCItemDeletePacketFactory, GCItemInfoPacketFactory, GCItemPosChangePacketFactory, GCNewItemListPacketFactory, GCSwapItemPacketFactory, GCFightInfoPacketFactory, GCMailOpenPacketFactory, GCMailNotifyPacketFactory, GCRetCopySceneListPacketFactory, GCUpdateCopyScenePacketFactory, GCArenaAskEnterRetPacketFactory, GCItemListNotifyPacketFactory, GCHuoDongListPacketFactory, GCHuoDongStateChangePacketFactory, GCChatPacketFactory, GCArenaChallengePrizePacketFactory, GCRetChargePacketFactory, GCRetAchievementPacketFactory, GCAcceptMissionPacketFactory, GCMissionListPacketFactory, GCUpdateMissionPacketFactory, GCWoodRetEnterPacketFactory, GCWoodRetRobObjPacketFactory, GCWoodRobPrizePacketFactory, GCQuJingPrizePacketFactory, GCOpenQuJingUIPacketFactory, GCRetQuJingDataPacketFactory, GCQuJingHuSongBroadPacketFactory, GCStairMonsterGroupPacketFactory, GCStairPlusPacketFactory, GCStairPrizePacketFactory, GCStairRetEnterPacketFactory, CGDrawHeroPacketFactory>();
+    _RegisterFactory<
+        GCTimePacketFactory, GCRetRolelistPacketFactory, GCRetUserDataReadyPacketFactory, GCRetEnterScenePacketFactory,
+        GCGameResultPacketFactory, GCRetHumanDetailAttrPacketFactory, GCHeroDeletePacketFactory,
+        GCHeroDetailAttrPacketFactory, GCHeroPosChangePacketFactory, GCNewHeroListPacketFactory,
+        GCItemDeletePacketFactory, GCItemInfoPacketFactory, GCItemPosChangePacketFactory, GCNewItemListPacketFactory,
+        GCSwapItemPacketFactory, GCFightInfoPacketFactory, GCMailOpenPacketFactory, GCMailNotifyPacketFactory,
+        GCRetCopySceneListPacketFactory, GCUpdateCopyScenePacketFactory, GCArenaAskEnterRetPacketFactory,
+        GCItemListNotifyPacketFactory, GCHuoDongListPacketFactory, GCHuoDongStateChangePacketFactory,
+        GCChatPacketFactory, GCArenaChallengePrizePacketFactory, GCRetChargePacketFactory,
+        GCRetAchievementPacketFactory, GCAcceptMissionPacketFactory, GCMissionListPacketFactory,
+        GCUpdateMissionPacketFactory, GCWoodRetEnterPacketFactory, GCWoodRetRobObjPacketFactory,
+        GCWoodRobPrizePacketFactory, GCQuJingPrizePacketFactory, GCOpenQuJingUIPacketFactory,
+        GCRetQuJingDataPacketFactory, GCQuJingHuSongBroadPacketFactory, GCStairMonsterGroupPacketFactory,
+        GCStairPlusPacketFactory, GCStairPrizePacketFactory, GCStairRetEnterPacketFactory, CGDrawHeroPacketFactory>();
 }
 
 std::uint32_t PacketClientFactoryManager::GetPacketMaxSize(PacketId id) const {

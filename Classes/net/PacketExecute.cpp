@@ -33,7 +33,21 @@ bool dispatch(const Packet& packet) {
 
 bool PacketExecute::ExecutePacket(const Packet& packet) {
     try {
-        return dispatch<GCRetRolelistPacketHandler, GCRetUserDataReadyPacketHandler, GCRetEnterScenePacketHandler, GCTimePacketHandler, GCGameResultPacketHandler, GCRetChargePacketHandler, GCRetHumanDetailAttrPacketHandler, GCNewHeroListPacketHandler, GCHeroDetailAttrPacketHandler, GCHeroDeletePacketHandler, GCHeroPosChangePacketHandler, CGDrawHeroPacketHandler, GCNewItemListPacketHandler, GCItemInfoPacketHandler, GCItemDeletePacketHandler, GCItemPosChangePacketHandler, GCSwapItemPacketHandler, GCItemListNotifyPacketHandler, GCFightInfoPacketHandler, GCRetCopySceneListPacketHandler, GCUpdateCopyScenePacketHandler, GCChatPacketHandler, GCMailNotifyPacketHandler, GCMailOpenPacketHandler, GCArenaAskEnterRetPacketHandler, GCArenaChallengePrizePacketHandler, GCRetAchievementPacketHandler, GCMissionListPacketHandler, GCAcceptMissionPacketHandler, GCUpdateMissionPacketHandler, GCHuoDongListPacketHandler, GCHuoDongStateChangePacketHandler, GCWoodRetEnterPacketHandler, GCWoodRetRobObjPacketHandler, GCWoodRobPrizePacketHandler, GCStairRetEnterPacketHandler, GCStairMonsterGroupPacketHandler, GCStairPlusPacketHandler, GCStairPrizePacketHandler, GCRetQuJingDataPacketHandler, GCOpenQuJingUIPacketHandler, GCQuJingHuSongBroadPacketHandler, GCQuJingPrizePacketHandler>(packet);
+        return dispatch<GCRetRolelistPacketHandler, GCRetUserDataReadyPacketHandler, GCRetEnterScenePacketHandler,
+                        GCTimePacketHandler, GCGameResultPacketHandler, GCRetChargePacketHandler,
+                        GCRetHumanDetailAttrPacketHandler, GCNewHeroListPacketHandler, GCHeroDetailAttrPacketHandler,
+                        GCHeroDeletePacketHandler, GCHeroPosChangePacketHandler, CGDrawHeroPacketHandler,
+                        GCNewItemListPacketHandler, GCItemInfoPacketHandler, GCItemDeletePacketHandler,
+                        GCItemPosChangePacketHandler, GCSwapItemPacketHandler, GCItemListNotifyPacketHandler,
+                        GCFightInfoPacketHandler, GCRetCopySceneListPacketHandler, GCUpdateCopyScenePacketHandler,
+                        GCChatPacketHandler, GCMailNotifyPacketHandler, GCMailOpenPacketHandler,
+                        GCArenaAskEnterRetPacketHandler, GCArenaChallengePrizePacketHandler,
+                        GCRetAchievementPacketHandler, GCMissionListPacketHandler, GCAcceptMissionPacketHandler,
+                        GCUpdateMissionPacketHandler, GCHuoDongListPacketHandler, GCHuoDongStateChangePacketHandler,
+                        GCWoodRetEnterPacketHandler, GCWoodRetRobObjPacketHandler, GCWoodRobPrizePacketHandler,
+                        GCStairRetEnterPacketHandler, GCStairMonsterGroupPacketHandler, GCStairPlusPacketHandler,
+                        GCStairPrizePacketHandler, GCRetQuJingDataPacketHandler, GCOpenQuJingUIPacketHandler,
+                        GCQuJingHuSongBroadPacketHandler, GCQuJingPrizePacketHandler>(packet);
     } catch (const std::exception& error) {
         engine::logError("The handler of message ", packet.GetPacketID(), " failed: ", error.what());
     } catch (int) {

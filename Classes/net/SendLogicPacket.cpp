@@ -206,7 +206,8 @@ bool SendLogicPacket::UseItem(const Item* item, const ObjectHero* hero) {
     return sendPacket(packet);
 }
 
-bool SendLogicPacket::UseItem(const std::vector<Item*>& items, const std::vector<int>& numbers, const ObjectHero* hero) {
+bool SendLogicPacket::UseItem(const std::vector<Item*>& items, const std::vector<int>& numbers,
+                              const ObjectHero* hero) {
     if (items.empty() && !hero) return false;
     CGUseItemPacket packet;
     // With no items this tells the server to take all the hero's equipment off.
@@ -243,7 +244,8 @@ bool SendLogicPacket::EquipMaker(const Item* wanted) {
 
 bool SendLogicPacket::EquipMakerFrom(const Item* material) {
     if (!material) return false;
-    const Row recipe = findRow(TableId::EquipManufacture, ::EquipMaker::__FindEquipWithMaterialId(material->GetTableId()));
+    const Row recipe =
+        findRow(TableId::EquipManufacture, ::EquipMaker::__FindEquipWithMaterialId(material->GetTableId()));
     if (!recipe) return false;
 
     const int woodCost = recipe.integer(EquipManufacture::WoodCost);

@@ -79,14 +79,15 @@ void fillHeroList(GCNewHeroListPacket& p) {
     auto& entry = p.entries.emplace_back();
     HeroAttrData& h = entry.hero;
     h.guid = kA, h.owner = kB, h.skills = {19, 20}, h.equipment = kTeam, entry.slot = 2;
-    number(1, h.tableId, h.level, h.experience, h.growRate, h.bearPoints, h.quality, h.colorId, h.status, h.physicAttack,
-           h.magicAttack, h.physicDefence, h.magicDefence, h.hp, h.maxHp, h.mp, h.maxMp, h.hit, h.dodge);
+    number(1, h.tableId, h.level, h.experience, h.growRate, h.bearPoints, h.quality, h.colorId, h.status,
+           h.physicAttack, h.magicAttack, h.physicDefence, h.magicDefence, h.hp, h.maxHp, h.mp, h.maxMp, h.hit,
+           h.dodge);
 }
 
 void fillHeroDetail(GCHeroDetailAttrPacket& p) {
     p.owner = kB, p.hero = kA, p.tableId = 9, p.container = kOffers;
-    number(2, p.slot, p.level, p.experience, p.growRate, p.bearPoints, p.quality, p.status, p.physicAttack, p.magicAttack,
-           p.physicDefence, p.magicDefence, p.hp, p.maxHp, p.mp, p.maxMp, p.hit, p.dodge);
+    number(2, p.slot, p.level, p.experience, p.growRate, p.bearPoints, p.quality, p.status, p.physicAttack,
+           p.magicAttack, p.physicDefence, p.magicDefence, p.hp, p.maxHp, p.mp, p.maxMp, p.hit, p.dodge);
     p.skills = HeroSkillIds{7}, p.equipment = kTeam, p.colorId = 21;
 }
 
@@ -107,13 +108,13 @@ void fillFight(GCFightInfoPacket& p) {
     impact.firstValue = 9, impact.impactId = 10, impact.targets = {kB}, impact.extraHits = 3;
     impact.changes[1] = {.hp = {1, 2, 3, 4}, .mp = 5};
 }
-const std::string FIGHT = "01000000" + A + ints(1, 3) + "04" + ints(5, 6) +           // attackers
-                          "00000000 01 01000000" +                                    // no defenders, heroes, 1 round
+const std::string FIGHT = "01000000" + A + ints(1, 3) + "04" + ints(5, 6) +  // attackers
+                          "00000000 01 01000000" +                           // no defenders, heroes, 1 round
                           " 00000000 01000000" + B + ints(1, 7) + "01000000" + ints(8, 10) +  // states
-                          "01000000" + A + B + "01000000" +                           // attack
-                          " 01000000 07000000" + B + "08000000" +                     // skill
+                          "01000000" + A + B + "01000000" +                                   // attack
+                          " 01000000 07000000" + B + "08000000" +                             // skill
                           " 01000000 09000000 0a000000 01000000" + B + "03000000 09000000" +  // impact
-                          " 00*20" + ints(1, 5) + "00*80" +                           // its changes
+                          " 00*20" + ints(1, 5) + "00*80" +                                   // its changes
                           ints(2, 6) + "64000000 01000000";
 
 void fillMailBox(GCMailOpenPacket& p) {

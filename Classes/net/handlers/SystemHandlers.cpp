@@ -24,7 +24,8 @@ void actOnResult(Text code, int parameter, bool versionRefused) {
         case Text::RoleExists:
         case Text::RoleRefused: dataPool().m_bCreateRoleSent = false; break;
         case Text::HeroRecruited:
-            if (const Row hero = findRow(TableId::HeroAttr, parameter)) SoundSystem::playEffect(hero.text(HeroAttr::Voice));
+            if (const Row hero = findRow(TableId::HeroAttr, parameter))
+                SoundSystem::playEffect(hero.text(HeroAttr::Voice));
             break;
         case Text::SkillUpgraded: pushEvent(GAME_EVENT_SKILLUPGRADE_STATUS_SUCCESS); break;
         case Text::GiftOpened:

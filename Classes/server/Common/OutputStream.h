@@ -13,6 +13,7 @@ public:
     void WritePacket(const Packet& packet);
 
     // The number of bytes sent when all went out, and 0 when the rest must wait for the next call. Negative when a send
-    // fails, or when the ring has outgrown its maximum: the peer has stopped reading, and all that is unsent is dropped.
+    // fails, or when the ring has outgrown its maximum: the peer has stopped reading, and all that is unsent is
+    // dropped.
     int Flush(Socket& socket);
 };

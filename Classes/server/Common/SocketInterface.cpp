@@ -65,13 +65,15 @@ bool SocketInterface::socket_close(int socket) {
 }
 
 int SocketInterface::socket_send(int socket, const void* bytes, std::size_t size, int flags) {
-    return checkTransfer(::send(socket, bytes, size, flags), {NAMED(EPIPE), NAMED(EFAULT), NAMED(EBADF), NAMED(EMSGSIZE),
-                                                              NAMED(ENOTSOCK), NAMED(ECONNRESET), NAMED(ENOBUFS)});
+    return checkTransfer(::send(socket, bytes, size, flags),
+                         {NAMED(EPIPE), NAMED(EFAULT), NAMED(EBADF), NAMED(EMSGSIZE), NAMED(ENOTSOCK),
+                          NAMED(ECONNRESET), NAMED(ENOBUFS)});
 }
 
 int SocketInterface::socket_recv(int socket, void* bytes, std::size_t size, int flags) {
-    return checkTransfer(::recv(socket, bytes, size, flags), {NAMED(EFAULT), NAMED(EBADF), NAMED(EINTR), NAMED(ENOTSOCK),
-                                                              NAMED(EPIPE), NAMED(ECONNRESET), NAMED(ENOTCONN)});
+    return checkTransfer(
+        ::recv(socket, bytes, size, flags),
+        {NAMED(EFAULT), NAMED(EBADF), NAMED(EINTR), NAMED(ENOTSOCK), NAMED(EPIPE), NAMED(ECONNRESET), NAMED(ENOTCONN)});
 }
 
 int SocketInterface::socket_available(int socket) {

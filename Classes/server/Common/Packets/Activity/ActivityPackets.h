@@ -13,7 +13,7 @@ struct CGExchangeStonePacket final : PacketOf<CGExchangeStonePacket, PacketId::C
     void fields(Wire& wire) { wire(exchangeId); }
 };
 
-struct HuoDongState {
+struct HuoDongRecord {
     int id = -1;
     int state = 0;
     int useCount = 0;
@@ -25,13 +25,13 @@ struct CGAskHuoDongListPacket final : PacketOf<CGAskHuoDongListPacket, PacketId:
 
 struct GCHuoDongListPacket final : PacketOf<GCHuoDongListPacket, PacketId::GCHuoDongList> {
     std::array<int, 2> reserved{};
-    BoundedList<HuoDongState, 128> entries;
+    BoundedList<HuoDongRecord, 128> entries;
 
     void fields(Wire& wire) { wire(reserved, entries); }
 };
 
 struct GCHuoDongStateChangePacket final : PacketOf<GCHuoDongStateChangePacket, PacketId::GCHuoDongStateChange> {
-    HuoDongState activity;
+    HuoDongRecord activity;
 
     void fields(Wire& wire) { wire(activity); }
 };
