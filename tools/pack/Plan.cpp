@@ -8,6 +8,7 @@
 #include "tools/pack/Layouts.h"
 #include "tools/pack/art/Art.h"
 #include "tools/pack/art/Studio.h"
+#include "tools/pack/tables/Tables.h"
 
 namespace pack {
 namespace {
@@ -27,7 +28,9 @@ Products planPack(const Sources& sources) {
     const std::filesystem::path credits = sources.content / "CREDITS.txt";
     add({{"CREDITS.txt", {credits.string()}, readFile(credits)}});
     add(planSystemFont(sources));
-    add(planArt(sources.content / "art", Studio(sources.content / "art", sources.motifs, sources.typefaces)));
+    const Studio studio(sources.content / "art", sources.motifs, sources.typefaces);
+    add(planTables(sources.content / "tables", sources.code, studio));
+    add(planArt(sources.content / "art", studio));
     add(planLayouts(sources.content / "layouts"));
     return all;
 }

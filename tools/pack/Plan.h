@@ -11,6 +11,7 @@ struct Sources {
     std::filesystem::path content;
     std::filesystem::path motifs;
     std::filesystem::path typefaces;
+    std::filesystem::path code;  // The game's headers name the tables' columns.
 };
 
 Products planPack(const Sources& sources);

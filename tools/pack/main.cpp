@@ -12,7 +12,7 @@
 namespace {
 
 struct Options {
-    pack::Sources sources{LUMO_CONTENT_DIR, LUMO_MOTIFS_FILE, LUMO_TYPEFACE_DIR};
+    pack::Sources sources{LUMO_CONTENT_DIR, LUMO_MOTIFS_FILE, LUMO_TYPEFACE_DIR, LUMO_CODE_DIR};
     std::filesystem::path folder = LUMO_PACK_DIR;
     std::filesystem::path cache = LUMO_PACK_CACHE_DIR;
     std::filesystem::path picture;

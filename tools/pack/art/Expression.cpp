@@ -109,6 +109,7 @@ private:
         }
         const std::string name = word();
         if (const Value literal = name; literal.isNumber()) return [literal](const Scope&) { return literal; };
+        if (accept("[")) return lookUp(name);
         return accept("(") ? call(name) : variable(name);
     }
 
@@ -126,11 +127,21 @@ private:
         };
     }
 
+    Expression lookUp(const std::string& table) {
+        const Expression key = conditional();
+        expect("]");
+        return [table, key, column = accept(".") ? word() : ""](const Scope& scope) {
+            if (!scope.lookUp) throw std::runtime_error("only a table can look a row up");
+            return scope.lookUp(table, key(scope), column);
+        };
+    }
+
     static Expression variable(const std::string& name) {
         return [name](const Scope& scope) {
             const auto found = scope.variables.find(name);
-            if (found == scope.variables.end()) throw std::runtime_error(fmt::format("no variable '{}'", name));
-            return found->second;
+            if (found != scope.variables.end()) return found->second;
+            if (!scope.otherVariable) throw std::runtime_error(fmt::format("no variable '{}'", name));
+            return scope.otherVariable(name);
         };
     }
 

@@ -33,7 +33,9 @@ void followReference(Workbook& workbook, const std::string& target, const std::s
                      std::vector<Reference>& files) {
     if (target.empty() || value == "-1") return;
     const std::vector<std::string> names = filesNamed(target, value);
-    for (const std::string& name : names) files.push_back({where, name});
+    for (const std::string& name : names) {
+        if (std::ranges::count(files, name, &Reference::name) == 0) files.push_back({where, name});
+    }
     if (!names.empty()) return;
     for (const std::string& key : split(value, '|')) {
         if (!hasRow(workbook, target, key, where)) throw SourceError(where, fmt::format("there is no {} {}", target, key));
