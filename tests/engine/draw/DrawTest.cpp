@@ -40,7 +40,11 @@ TEST_F(DrawTest, ASpriteIsDrawnTheWayItIsPlaced) {
     const std::vector<std::pair<std::function<void(Sprite&)>, std::string>> cases{
         {[](Sprite&) {}, "RGWB"},
         {[](Sprite& sprite) { sprite.setScale(3); }, "RGWB"},
-        {[](Sprite& sprite) { sprite.setScale(500); }, "RGWB"},
+        {[](Sprite& sprite) {
+             sprite.setScale(500);
+             sprite.setPosition(2500, 2500);
+         },
+         "BBBB"},
         {[](Sprite& sprite) { sprite.setRotation(90); }, "BRGW"},
         {[](Sprite& sprite) { sprite.setRotation(180); }, "WBRG"},
         {[](Sprite& sprite) { sprite.setFlippedX(true); }, "GRBW"},
