@@ -24,9 +24,10 @@ protected:
 };
 
 TEST_F(DBFileTest, CellsAreReadByTheTypeOfTheirColumn) {
-    ASSERT_TRUE(table.CreateDBFromMemory("names\r\nINT\tFLOAT\tSTRING\tUINT64\tUINT\tint\r\n"
-                                         "12ab\t1.5\tsword\t18446744073709551615\t-1\t42\r\n\r\n"
-                                         " -3\t 2e1x\t\t\t4000000000\tsword"));
+    ASSERT_TRUE(
+        table.CreateDBFromMemory("names\r\nINT\tFLOAT\tSTRING\tUINT64\tUINT\tint\r\n"
+                                 "12ab\t1.5\tsword\t18446744073709551615\t-1\t42\r\n\r\n"
+                                 " -3\t 2e1x\t\t\t4000000000\tsword"));
     const Row first = table.GetFieldsByIndexKey(12);
     EXPECT_EQ(first.real(1), 1.5f);
     EXPECT_EQ(first.text(2), "sword");
@@ -49,7 +50,8 @@ TEST_F(DBFileTest, WhatIsNotThereReadsAsZeroOrEmpty) {
     for (const int column : {-1, 0, 2, 4}) EXPECT_EQ(row.real(column), 0) << column;
     for (const int column : {-1, 0, 1, 5}) EXPECT_EQ(row.text(column), "") << column;
 
-    for (const Row missing : {table.GetFieldsByLineNum(-1), table.GetFieldsByLineNum(2), table.GetFieldsByIndexKey(6)}) {
+    for (const Row missing :
+         {table.GetFieldsByLineNum(-1), table.GetFieldsByLineNum(2), table.GetFieldsByIndexKey(6)}) {
         EXPECT_FALSE(missing);
         EXPECT_EQ(missing.integer(0), 0);
         EXPECT_EQ(missing.text(2), "");
@@ -63,8 +65,9 @@ TEST_F(DBFileTest, LinesThatDoNotFitAreSkippedAndReported) {
         "n\nINT\tSTRING\r\n#1\tcomment\n\n2\n\tkeyless\r3\ta\t\n4\t\n",
         [&](const DBFile::SkippedLine& line) { skipped.emplace_back(line.number, line.reason, line.text); }));
     EXPECT_THAT(keysOf(table), ElementsAre(4));
-    EXPECT_THAT(skipped, ElementsAre(std::tuple(5, Reason::WrongCellCount, "2"s), std::tuple(6, Reason::EmptyKey, "\tkeyless"s),
-                                     std::tuple(7, Reason::WrongCellCount, "3\ta\t"s)));
+    EXPECT_THAT(skipped,
+                ElementsAre(std::tuple(5, Reason::WrongCellCount, "2"s), std::tuple(6, Reason::EmptyKey, "\tkeyless"s),
+                            std::tuple(7, Reason::WrongCellCount, "3\ta\t"s)));
 }
 
 TEST_F(DBFileTest, ALongLineIsCutAndANulEndsTheFile) {

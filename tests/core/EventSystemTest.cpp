@@ -36,7 +36,8 @@ protected:
 };
 
 TEST_F(EventSystemTest, TheQueueDropsEventsWithTheSameArgumentsInAnyOrder) {
-    for (const auto& args : std::vector<GameEventArgs>{{"a", "b"}, {"b", "a"}, {"a"}, {"a", "a"}}) pushEvent(kFirst, args);
+    for (const auto& args : std::vector<GameEventArgs>{{"a", "b"}, {"b", "a"}, {"a"}, {"a", "a"}})
+        pushEvent(kFirst, args);
     pushEvent(kSecond, {"a"});
     EXPECT_THAT(heard, IsEmpty());
     events.Tick(0);

@@ -25,7 +25,8 @@ protected:
 
     GameFixture() {
         pack.write("phone/config/SelectServer.tab", serverTable({1, 7}));
-        pack.write("phone/config/Lang.tab", "n\nINT\tSTRING\tINT\n589\tConnecting\t1\n612\tNo answer\t1\n9\tTaken\t1\n");
+        pack.write("phone/config/Lang.tab",
+                   "n\nINT\tSTRING\tINT\n589\tConnecting\t1\n612\tNo answer\t1\n9\tTaken\t1\n");
         JNI_OnLoad(this, nullptr);
     }
     ~GameFixture() override { Game::Release(); }

@@ -50,7 +50,8 @@ TEST_F(PlatformTest, ARegistrationIsSignedAndSavesTheAccount) {
     EXPECT_THAT(events, ElementsAre(GAME_EVNET_USER_REG_SUCCESS));
     EXPECT_EQ(SettingData::GetLoaclUserAccount(), "ali&baba");
     EXPECT_EQ(SettingData::GetLoaclUserPassword(), "opensesame");
-    for (const std::string& secret : {std::string("opensesame"), digest, signature}) EXPECT_THAT(log, Not(HasSubstr(secret)));
+    for (const std::string& secret : {std::string("opensesame"), digest, signature})
+        EXPECT_THAT(log, Not(HasSubstr(secret)));
 }
 
 TEST_F(PlatformTest, AFailedRegistrationSavesNothing) {

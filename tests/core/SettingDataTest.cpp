@@ -16,7 +16,8 @@ using SettingDataTest = GameFixture;
 TEST_F(SettingDataTest, OnlyTheFirstRunWritesTheDefaults) {
     SettingData::SetStr(SettingData::SIGN_KEY, "OURS");
     start();
-    for (const auto key : {SettingData::SOUND, SettingData::AUDIO, SettingData::BACKGROUND, SettingData::SAVE_PASSWORD}) {
+    for (const auto key :
+         {SettingData::SOUND, SettingData::AUDIO, SettingData::BACKGROUND, SettingData::SAVE_PASSWORD}) {
         EXPECT_TRUE(SettingData::Get(key)) << key;
     }
     EXPECT_EQ(SettingData::GetStr(SettingData::SIGN_KEY), "OURS");

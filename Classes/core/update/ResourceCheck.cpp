@@ -14,7 +14,7 @@ namespace {
 constexpr int kConnectionTimeoutSeconds = 5;
 
 void createStorageDirectory() {
-    const std::string path = ResourceCheck::downloadDirectory();
+    const std::string path = ResourceCheck::storagePath();
     if (!engine::Files::createDirectory(path)) engine::logError("cannot create ", path);
 }
 
@@ -25,7 +25,7 @@ void takeUpChangedFiles() {
 
 }  // namespace
 
-std::string ResourceCheck::downloadDirectory() {
+std::string ResourceCheck::storagePath() {
     return engine::Files::writablePath() + "tmpdir";
 }
 
@@ -58,14 +58,14 @@ bool ResourceCheck::checkVersion(const std::string& baseUrl) {
 
 void ResourceCheck::updateRes(const std::string& baseUrl) {
     if (!mNeedsUpdate) return;
-    updater().setStoragePath(downloadDirectory());
+    updater().setStoragePath(storagePath());
     // A package is named after the version that it updates from.
     updater().setPackageUrl(baseUrl + engine::percentEncode(getVersion()) + "--2N.zip");
     updater().update();
 }
 
 void ResourceCheck::reset() {
-    if (!engine::Files::remove(downloadDirectory())) engine::logError("cannot remove ", downloadDirectory());
+    if (!engine::Files::remove(storagePath())) engine::logError("cannot remove ", storagePath());
     createStorageDirectory();
     takeUpChangedFiles();
 }

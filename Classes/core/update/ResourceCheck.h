@@ -18,7 +18,7 @@ public:
     static constexpr std::string_view kShippedVersion = "0.0.0";
 
     // Where downloaded resources live, without a trailing slash.
-    static std::string downloadDirectory();
+    static std::string storagePath();
 
     void Initial();
     void Release();
