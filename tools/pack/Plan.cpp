@@ -9,6 +9,7 @@
 #include "tools/pack/art/Art.h"
 #include "tools/pack/art/Studio.h"
 #include "tools/pack/tables/Tables.h"
+#include "tools/pack/sound/Sounds.h"
 
 namespace pack {
 namespace {
@@ -31,6 +32,8 @@ Products planPack(const Sources& sources) {
     const Studio studio(sources.content / "art", sources.motifs, sources.typefaces);
     add(planTables(sources.content / "tables", sources.code, studio));
     add(planArt(sources.content / "art", studio));
+    add(planArt(sources.content / "art", Studio(sources.content / "art", sources.motifs, sources.typefaces)));
+    add(planSounds(sources.content / "sounds"));
     add(planLayouts(sources.content / "layouts"));
     return all;
 }
