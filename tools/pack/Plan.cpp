@@ -8,8 +8,8 @@
 #include "tools/pack/Layouts.h"
 #include "tools/pack/art/Art.h"
 #include "tools/pack/art/Studio.h"
-#include "tools/pack/tables/Tables.h"
 #include "tools/pack/sound/Sounds.h"
+#include "tools/pack/tables/Tables.h"
 
 namespace pack {
 namespace {
@@ -32,7 +32,6 @@ Products planPack(const Sources& sources) {
     const Studio studio(sources.content / "art", sources.motifs, sources.typefaces);
     add(planTables(sources.content / "tables", sources.code, studio));
     add(planArt(sources.content / "art", studio));
-    add(planArt(sources.content / "art", Studio(sources.content / "art", sources.motifs, sources.typefaces)));
     add(planSounds(sources.content / "sounds"));
     add(planLayouts(sources.content / "layouts"));
     return all;

@@ -8,17 +8,22 @@
 namespace pack {
 namespace {
 
-using Presets = std::map<std::string, Variables>;
+using Presets = std::map<std::string, const Statement*>;
+
+constexpr int kDeepestPreset = 8;
 
 bool definesPreset(const Statement& line) {
     return line.words.front().starts_with('@');
 }
 
-Variables parseArguments(const Statement& line, std::size_t first, const Presets& presets) {
+Variables parseArguments(const Statement& line, std::size_t first, const Presets& presets, int depth = 0) {
+    if (depth > kDeepestPreset) throw SourceError(line.where, "this preset contains itself");
     Variables arguments;
     for (const std::string& word : std::span(line.words).subspan(first)) {
         if (const auto preset = presets.find(word); preset != presets.end()) {
-            for (const auto& [name, value] : preset->second) arguments[name] = value;
+            for (const auto& [name, value] : parseArguments(*preset->second, 1, presets, depth + 1)) {
+                arguments[name] = value;
+            }
         } else if (const std::size_t equals = word.find('='); equals != std::string::npos) {
             arguments[word.substr(0, equals)] = word.substr(equals + 1);
         } else {
@@ -38,7 +43,7 @@ ArtLayer parseLayer(const Statement& line, const Presets& presets) {
 Presets collectPresets(const std::vector<Statement>& lines) {
     Presets presets;
     for (const Statement& line : lines) {
-        if (definesPreset(line) && !presets.emplace(line.words.front(), parseArguments(line, 1, presets)).second) {
+        if (definesPreset(line) && !presets.emplace(line.words.front(), &line).second) {
             throw SourceError(line.where, fmt::format("{} is already defined", line.words.front()));
         }
     }

@@ -75,7 +75,8 @@ void addToTrack(Track& track, const std::string& word, const SourceLine& where) 
             if (note.start + note.length == track.steps) ++note.length;
         }
     } else if (word != ".") {
-        for (const std::string& name : split(word, '+')) track.notes.push_back({track.steps, 1, parsePitch(name, where)});
+        for (const std::string& name : split(word, '+'))
+            track.notes.push_back({track.steps, 1, parsePitch(name, where)});
     }
     ++track.steps;
 }
@@ -109,7 +110,8 @@ public:
             score.tracks.push_back({found->second.voice});
             score.source += found->second.source;
         }
-        for (const std::string& word : std::span(line.words).subspan(1)) addToTrack(score.tracks.back(), word, line.where);
+        for (const std::string& word : std::span(line.words).subspan(1))
+            addToTrack(score.tracks.back(), word, line.where);
         score.source += textOf(line);
     }
 
