@@ -4,12 +4,9 @@
 
 #include <string_view>
 
+#include "engine/draw/SystemLabel.h"
 #include "framework/ModalLayer.h"
 #include "framework/dialog/ModalDialogDelegate.h"
-
-namespace engine {
-class SystemLabel;
-}
 
 enum class DialogModel {
     // Closes itself after telling its delegate.
@@ -31,7 +28,8 @@ protected:
     // The pieces that the specialised dialogs are made of. Heights are fractions of the window's.
     void addBackground(float stretch);
     void addTitle(std::string_view caption);
-    engine::SystemLabel* addMessage(std::string_view text, float width, float height);
+    engine::SystemLabel* addMessage(std::string_view text, float width, float height,
+                                    engine::VAlign valign = engine::VAlign::Top);
     void addButtons(engine::Menu* buttons, float height, float captionScale = 1);
 
 private:
@@ -44,8 +42,8 @@ private:
 };
 
 // These open a dialog over a view.
-ModalDialogView* showMessage(engine::Node& view, std::string_view text);
-ModalDialogView* askQuestion(engine::Node& view, std::string_view text, ModalDialogDelegate* delegate,
+ModalDialogView* showMessage(engine::Node* view, std::string_view text);
+ModalDialogView* askQuestion(engine::Node* view, std::string_view text, ModalDialogDelegate* delegate,
                              engine::Tag question = {});
 // Says that the coins do not suffice, and opens the recharge screen on OK.
-ModalDialogView* offerRecharge(engine::Node& view);
+ModalDialogView* offerRecharge(engine::Node* view);
