@@ -19,7 +19,7 @@ public:
     BattleObject* FindFighterByGUID(X_GUID guid, BattleSide side) const;
 
 private:
-    void addSide(BattleSide side, const BoundedList<cFObjectData, kTeamSize>& fighters, bool monsters);
+    void addSide(BattleSide side, const BoundedList<cFObjectData, kTeamSize>& team, bool monsters);
 
     std::vector<std::unique_ptr<BattleObject>> mFighters;
 };

@@ -3,11 +3,18 @@
 
 #include <string_view>
 
+#include "core/table/Row.h"
+
 // The offsets are fractions of the window.
 struct EffectParam {
     float scale = 0;
     float x = 0;
     float y = 0;
+
+    // The tables keep the three side by side.
+    static EffectParam read(Row row, TableIndex first) {
+        return {row.real(first), row.real(columnAt(first, 1)), row.real(columnAt(first, 2))};
+    }
 };
 
 // False for "-1", and for the empty text of a missing row.

@@ -92,6 +92,14 @@ public:
     bool m_bCreateRoleSent = false;
     // The recharge screen was opened by its scrolling show event.
     bool m_bRechargeScroll = false;
+
+private:
+    friend ObjectSelf& ownPlayer();
+
+    void emptyDataObjects();
+    void createDisplayObjects();
+
+    std::unique_ptr<ObjectSelf> mBlankPlayer;
 };
 
 // The game creates the pool at start-up and keeps it for longer than any screen.

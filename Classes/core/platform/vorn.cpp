@@ -90,10 +90,14 @@ void vorn::regeditDown(const std::string& account, const std::string& password) 
     engine::HttpClient::send({registrationUrl(account, password), httpBack::kRegisterTag, httpBack::CallFuncND});
 }
 
-std::string vorn::getUserId() {
+std::string vorn::getDeviceUUID() {
     const auto deviceId = engine::JavaBridge::callStaticString(kAppClass, kGetDeviceUuid);
     engine::logInfo("vorn:", kGetDeviceUuid.name, deviceId ? " found" : " is missing");
-    m_userid = deviceId.value_or("");
+    return deviceId.value_or("");
+}
+
+std::string vorn::getUserId() {
+    m_userid = getDeviceUUID();
     if (SettingData::GetStr(SettingData::USER_ID) != m_userid) SettingData::SetStr(SettingData::USER_ID, m_userid);
     return m_userid;
 }

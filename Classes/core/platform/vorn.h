@@ -30,6 +30,8 @@ public:
     // The answer comes as GAME_EVNET_USER_REG_SUCCESS or GAME_EVNET_USER_REG_FAILED, or as a tip alone.
     static void regeditDown(const std::string& account, const std::string& password);
 
+    // Empty when the Java part cannot tell.
+    static std::string getDeviceUUID();
     static std::string getUserId();
     static void buyGold(int price, const std::string& name, const std::string& text, int zone, int billNumber,
                         int chargeId);

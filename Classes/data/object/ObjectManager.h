@@ -1,6 +1,7 @@
 // The owner of every player, hero, skill and item, and of the display copies that show what the player does not own.
 #pragma once
 
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -8,6 +9,7 @@
 
 #include "data/item/ItemInfo.h"
 #include "data/object/ObjectFactory.h"
+#include "server/Common/GameDefine.h"
 
 class Item;
 class ItemEquip;
@@ -44,6 +46,9 @@ public:
     T* find(X_GUID key) const {
         return static_cast<T*>(FindInstance(T::kType, key));
     }
+
+    // The heroes of a team, made if need be; null for the empty places.
+    std::array<Handle<ObjectHero>, kTeamSize> createTeam(const TeamGuids& team);
 
     // Null for a table id of no known class.
     Item* CreateItem(int tableId, X_GUID guid = kNoGuid);

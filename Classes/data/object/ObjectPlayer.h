@@ -44,6 +44,7 @@ private:
     };
 
     Handle<ObjectHero>* findSlot(int slot, EM_HERO_CONTAINER_TYPE container);
+    bool holds(const ObjectHero* hero) const;
 
     PlayerData mData;
     std::map<EM_HERO_CONTAINER_TYPE, Container> mContainers;

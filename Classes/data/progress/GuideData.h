@@ -23,7 +23,7 @@ public:
     GuideStep lastStep() const { return mLastStep; }
 
 private:
-    bool announceCurrentStep() const;
+    static void announce(Row step);
 
     int mCurrentGroup = -1;
     GuideStep mCurrentStep = GuideStep::None;

@@ -28,6 +28,8 @@ public:
 
     // The experience that leads from this level to the next; 0 when the table has no such level.
     static int GetHeroExpByLevel(int level);
+    // The most that a hero of this level and quality, 1 to 6, can be given.
+    static int GetMaxBearPoint(int level, int quality);
     static std::optional<BearPointOffer> getBuyBearPointCost(int tier);
     // The chance, in per cent, that these books take the skill to its next level.
     static int getSkillLevelRate(const ObjectSkill* skill, const std::vector<ItemCommon*>& books);
