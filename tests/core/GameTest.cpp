@@ -1,7 +1,3 @@
-#include <arpa/inet.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include "core/SettingData.h"
 #include "core/SystemTimer.h"
 #include "data/DataPool.h"
@@ -15,40 +11,13 @@
 #include "server/Common/Frame.h"
 #include "server/Common/Packets/Login/LoginPackets.h"
 #include "tests/core/GameFixture.h"
+#include "tests/support/LoopbackPeer.h"
 
 namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
 using Scene = SceneManger::SCENE_STATUS;
-
-// A game server that takes one connection and only listens.
-class SilentServer {
-public:
-    SilentServer() {
-        mAddress.sin_family = AF_INET;
-        mAddress.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t size = sizeof mAddress;
-        auto* address = reinterpret_cast<sockaddr*>(&mAddress);
-        EXPECT_TRUE(bind(mListener, address, size) == 0 && listen(mListener, 1) == 0 &&
-                    getsockname(mListener, address, &size) == 0);
-    }
-    ~SilentServer() { close(mListener); }
-
-    int port() const { return ntohs(mAddress.sin_port); }
-
-    std::string receive(std::size_t count) const {
-        const int client = accept(mListener, nullptr, nullptr);
-        std::string bytes(count, '\0');
-        EXPECT_EQ(recv(client, bytes.data(), count, MSG_WAITALL), static_cast<ssize_t>(count));
-        close(client);
-        return bytes;
-    }
-
-private:
-    int mListener = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in mAddress{};
-};
 
 class GameTest : public GameFixture {
 protected:
@@ -158,7 +127,7 @@ TEST_F(GameTest, AFightEndsOnTheScreenWhereItBegan) {
 }
 
 TEST_F(GameTest, AConnectionAsksForTheRoleList) {
-    const SilentServer server;
+    LoopbackPeer server;
     start();
     game().ConnectServer("127.0.0.1", server.port());
     deliverAnswers();
@@ -172,7 +141,8 @@ TEST_F(GameTest, AConnectionAsksForTheRoleList) {
     expected.serverId = 7;
     expected.clientVersion = "1.0.4";
     const auto frame = encodeFrame(expected);
-    EXPECT_EQ(server.receive(frame.size()), std::string(frame.begin(), frame.end()));
+    ASSERT_TRUE(server.accept());
+    EXPECT_EQ(server.receive(frame.size()), frame);
     EXPECT_THAT(log, testing::Not(testing::HasSubstr(kDeviceId)));
 }
 
