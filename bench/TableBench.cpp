@@ -14,9 +14,10 @@ std::string tableOf(std::size_t bytes) {
         "Id\tName\tLevel\tQuality\tPrice\tRate\tIcon\tNext\tFlags\tDrops\tOwner\tNote\r\n"
         "INT\tSTRING\tINT\tINT\tINT\tFLOAT\tSTRING\tINT\tUINT\tSTRING\tUINT64\tSTRING\r\n";
     for (int row = 0; table.size() < bytes; ++row) {
-        table += engine::concat(10'000'000 + row, "\tBlade of Realm ", row, '\t', row % 100, '\t', row % 6, '\t', row * 7,
-                                '\t', row % 9, ".25\ticon_", row % 400, ".png\t-1\t", row % 4'096, '\t', row % 50, '|',
-                                row % 31, "\t0\tRaises attack by ", row % 2'000, " for three rounds.\r\n");
+        table +=
+            engine::concat(10'000'000 + row, "\tBlade of Realm ", row, '\t', row % 100, '\t', row % 6, '\t', row * 7,
+                           '\t', row % 9, ".25\ticon_", row % 400, ".png\t-1\t", row % 4'096, '\t', row % 50, '|',
+                           row % 31, "\t0\tRaises attack by ", row % 2'000, " for three rounds.\r\n");
     }
     return table;
 }

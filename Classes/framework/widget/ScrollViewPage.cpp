@@ -43,7 +43,7 @@ void ScrollViewPage::createContainer(ScrollViewPageDelegate& delegate, int pageC
         Node* page = Node::create();
         page->setAnchorPoint(engine::anchor::kCenter);
         delegate.scrollViewInitPage(*page, index);
-        page->setPosition(-offsetOf(index));
+        page->setPosition(pageSize.width * static_cast<float>(index), 0);
         strip->addChild(page, 0, index);
     }
     strip->setContentSize({pageSize.width * static_cast<float>(pageCount), pageSize.height});
@@ -116,7 +116,8 @@ int ScrollViewPage::nearestPage(int index) const {
 }
 
 Point ScrollViewPage::offsetOf(int index) const {
-    return {-mPageSize.width * static_cast<float>(index), 0};
+    // Rounding must not leave the last page a hair past the end, where dragging meets resistance.
+    return restingOffset({-mPageSize.width * static_cast<float>(index), 0});
 }
 
 void ScrollViewPage::snap() {

@@ -56,7 +56,9 @@ TEST_F(VisualWidgetTest, ABarRunsThroughItsLapsAndSettlesOnTheTarget) {
     auto* bar = scene->addChild(ProgressView::createProgress("bar.png"));
     // 30 points a second in this window.
     for (const auto direction : {ProgressIdenType::Up, ProgressIdenType::Down}) {
-        const auto mirrored = [direction](float value) { return direction == ProgressIdenType::Up ? value : 100 - value; };
+        const auto mirrored = [direction](float value) {
+            return direction == ProgressIdenType::Up ? value : 100 - value;
+        };
         bar->setProgressValue(mirrored(85), 3, direction, false);
         run(1);
         EXPECT_EQ(bar->percentage(), mirrored(85));
