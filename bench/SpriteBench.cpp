@@ -2,7 +2,6 @@
 // meet the same load on the machine; the `ratio` counter should stay at or below 1.25.
 #include <chrono>
 #include <cmath>
-#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -47,36 +46,26 @@ Scene* swarmOf(const Image& picture) {
     return scene;
 }
 
+// Plain copies are the quickest way that SDL has to draw upright quads in software.
 class BareLoop {
 public:
     explicit BareLoop(const Image& picture)
-        : mTexture(SDL_CreateTextureFromSurface(mTarget.renderer.get(), sdl::viewOf(picture).get())) {
-        for (int first = 0; first < 4 * kSprites; first += 4) {
-            mIndices.insert(mIndices.end(), {first, first + 1, first + 2, first + 2, first + 1, first + 3});
-        }
-    }
+        : mTexture(SDL_CreateTextureFromSurface(mTarget.renderer.get(), sdl::viewOf(picture).get())) {}
 
     void draw(const Scene& scene) {
-        mVertices.clear();
-        for (const Node* sprite : scene.children()) {
-            const Point corner{sprite->position().x - kSide / 2.0f, kHeight - sprite->position().y - kSide / 2.0f};
-            for (const Point unit : {Point{0, 0}, Point{1, 0}, Point{0, 1}, Point{1, 1}}) {
-                const Point at = corner + unit * kSide;
-                mVertices.push_back({{at.x, at.y}, {255, 255, 255, kOpaque}, {unit.x, unit.y}});
-            }
-        }
         SDL_Renderer* renderer = mTarget.renderer.get();
         SDL_RenderClear(renderer);
-        SDL_RenderGeometry(renderer, mTexture.get(), mVertices.data(), static_cast<int>(mVertices.size()),
-                           mIndices.data(), static_cast<int>(mIndices.size()));
+        for (const Node* sprite : scene.children()) {
+            const Point center = sprite->position();
+            const SDL_FRect area{center.x - kSide / 2.0f, kHeight - center.y - kSide / 2.0f, kSide, kSide};
+            SDL_RenderCopyF(renderer, mTexture.get(), nullptr, &area);
+        }
         SDL_RenderFlush(renderer);
     }
 
 private:
     OffscreenTarget mTarget{kWidth, kHeight, sdl::kOpaqueFormat};
     sdl::Owned<SDL_Texture> mTexture;
-    std::vector<SDL_Vertex> mVertices;
-    std::vector<int> mIndices;
 };
 
 double secondsOf(const auto& work) {

@@ -1,11 +1,21 @@
 #include "engine/draw/Device.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/base/Log.h"
 #include "engine/draw/Texture.h"
 
 namespace engine {
+namespace {
+
+// Linear filtering skips pixels below half size, so a picture shown that small is drawn from a reduced copy.
+int reductionFor(const Quad& quad) {
+    const float scale = std::max(quad.across.length() / quad.source.size.width, quad.down.length() / quad.source.size.height);
+    return scale < 0.25f ? 4 : scale < 0.5f ? 2 : 1;
+}
+
+}  // namespace
 
 Size Device::outputSize() const {
     int width = 0;
@@ -81,7 +91,7 @@ sdl::Owned<SDL_Texture> Device::upload(const Image& image, Uint32 format) const 
 }
 
 void Device::submit(const Quad& quad) {
-    SDL_Texture* texture = quad.texture ? uploaded(*quad.texture) : nullptr;
+    SDL_Texture* texture = quad.texture ? uploaded(*quad.texture, reductionFor(quad)) : nullptr;
     if (quad.texture && !texture) return;
     if (texture != mBatchTexture || quad.blend != mBatchBlend) flush();
     mBatchTexture = texture;
@@ -98,9 +108,13 @@ void Device::submit(const Quad& quad) {
     }
 }
 
-SDL_Texture* Device::uploaded(const Texture& texture) {
-    const auto [entry, isNew] = mUploads.try_emplace(texture.id());
-    if (isNew) entry->second = {&texture, upload(texture.pixels(), sdl::kPixelFormat)};
+SDL_Texture* Device::uploaded(const Texture& texture, int reduction) {
+    const auto [entry, isNew] = mUploads.try_emplace({texture.id(), reduction});
+    if (isNew) {
+        const auto reduced = [reduction](int side) { return (side + reduction - 1) / reduction; };
+        const Image image = texture.pixels();
+        entry->second = {&texture, upload(image.scaled(reduced(image.width()), reduced(image.height())), sdl::kPixelFormat)};
+    }
     return entry->second.texture.get();
 }
 

@@ -3,8 +3,8 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
-#include <unordered_map>
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Color.h"
@@ -57,10 +57,11 @@ private:
         sdl::Owned<SDL_Texture> texture;
     };
 
-    SDL_Texture* uploaded(const Texture& texture);
+    SDL_Texture* uploaded(const Texture& texture, int reduction);
 
     SDL_Renderer* mRenderer;
-    std::unordered_map<std::uint64_t, Upload> mUploads;
+    // By texture id and reduction.
+    std::map<std::pair<std::uint64_t, int>, Upload> mUploads;
     Rect mClip;
     SDL_Texture* mBatchTexture = nullptr;
     Blend mBatchBlend = Blend::Normal;

@@ -40,6 +40,17 @@ float inFontSizes(int rulerPixels) {
     return static_cast<float>(rulerPixels) / kRulerSize;
 }
 
+// A rendered line grows upwards for an accent that rises above the font's ascent. An outline counts twice in both.
+int ascentOf(TTF_Font* font, std::string_view line) {
+    int ascent = TTF_FontAscent(font);
+    while (!line.empty()) {
+        int top = 0;
+        TTF_GlyphMetrics32(font, utf8::take(line), nullptr, nullptr, nullptr, &top, nullptr);
+        ascent = std::max(ascent, top);
+    }
+    return ascent;
+}
+
 }  // namespace
 
 std::shared_ptr<Typeface> Typeface::named(std::string_view name) {
@@ -106,7 +117,6 @@ void Typeface::setPen(Point size, int outline) {
     };
     TTF_SetFontOutline(mPen, 0);
     TTF_SetFontSizeDPI(mPen, 1, resolution(size.x), resolution(size.y));
-    mPenAscent = TTF_FontAscent(mPen);
     TTF_SetFontOutline(mPen, outline);
 }
 
@@ -116,7 +126,7 @@ void Typeface::paint(Image& image, const std::string& line, int x, int y) {
     const Image letters =
         sdl::imageOf(sdl::Owned<SDL_Surface>(TTF_RenderUTF8_Blended(mPen, line.c_str(), kWhite)).get());
     const int outline = TTF_GetFontOutline(mPen);
-    const SDL_Rect placed{x - outline, y - mPenAscent - outline, letters.width(), letters.height()};
+    const SDL_Rect placed{x - outline, y - ascentOf(mPen, line) + outline, letters.width(), letters.height()};
     const SDL_Rect bounds{0, 0, image.width(), image.height()};
     SDL_Rect area;
     if (!SDL_IntersectRect(&placed, &bounds, &area)) return;

@@ -40,7 +40,6 @@ private:
     std::string mFileContent;
     TTF_Font* mRuler = nullptr;
     TTF_Font* mPen = nullptr;
-    int mPenAscent = 0;
 };
 
 }  // namespace engine
