@@ -11,7 +11,8 @@ namespace {
 
 // Linear filtering skips pixels below half size, so a picture shown that small is drawn from a reduced copy.
 int reductionFor(const Quad& quad) {
-    const float scale = std::max(quad.across.length() / quad.source.size.width, quad.down.length() / quad.source.size.height);
+    const float scale =
+        std::max(quad.across.length() / quad.source.size.width, quad.down.length() / quad.source.size.height);
     return scale < 0.25f ? 4 : scale < 0.5f ? 2 : 1;
 }
 
@@ -113,7 +114,8 @@ SDL_Texture* Device::uploaded(const Texture& texture, int reduction) {
     if (isNew) {
         const auto reduced = [reduction](int side) { return (side + reduction - 1) / reduction; };
         const Image image = texture.pixels();
-        entry->second = {&texture, upload(image.scaled(reduced(image.width()), reduced(image.height())), sdl::kPixelFormat)};
+        entry->second = {&texture,
+                         upload(image.scaled(reduced(image.width()), reduced(image.height())), sdl::kPixelFormat)};
     }
     return entry->second.texture.get();
 }

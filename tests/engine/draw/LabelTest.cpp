@@ -100,7 +100,7 @@ TEST_F(LabelTest, TextIsRasterisedOnlyWhenSeenAndThenAtTheSizeItHasOnScreen) {
 }
 
 TEST_F(LabelTest, AnOutlineSurroundsTheLettersInItsOwnColour) {
-    SystemLabel* label = put(SystemLabel::create("H", 60), {20, 10});
+    SystemLabel* label = put(SystemLabel::create("ÅH", 50), {10, 10});
     label->setColor(color::kGreen);
     label->setOutline(4, color::kRed);
     drawFrame();
