@@ -34,7 +34,7 @@ protected:
     }
 
     TempDir mTemp;
-    fs::path mFolder = mTemp.path() / "tables";
+    fs::path mFolder = mTemp.path("tables");
     Studio mStudio{fs::path(LUMO_CONTENT_DIR) / "art", LUMO_MOTIFS_FILE, LUMO_TYPEFACE_DIR};
 };
 
