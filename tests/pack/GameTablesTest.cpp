@@ -56,7 +56,8 @@ TEST_F(GameTablesTest, ThingsDropWhereTheClientSendsThePlayerForThem) {
     } books[] = {{12030000, 100107, 2}, {12031000, 100610, 7}, {12031001, 101007, 11}, {12031002, 101807, 19}};
     for (const auto& [item, level, chapter] : books) {
         EXPECT_THAT(dropsOf(level), Contains(item));
-        EXPECT_THAT(numbersIn(row(TableId::CopySceneGroup, chapter).text(CopySceneGroupColumn::Scenes)), Contains(level));
+        EXPECT_THAT(numbersIn(row(TableId::CopySceneGroup, chapter).text(CopySceneGroupColumn::Scenes)),
+                    Contains(level));
     }
     for (const Row piece : rows(TableId::Equip)) {
         const int place = piece.integer(Equip::DropPlace);
@@ -150,8 +151,9 @@ TEST_F(GameTablesTest, TheTutorialResumesOnlyOnScreensThatOpenThemselves) {
     const std::set<std::string> opening = {"main", "recruit", "copyscene", "achievement", "cheeseActivity", "heroBase"};
     for (const Row step : rows(TableId::Guide)) {
         if (step.integer(Guide::Report) == -1) continue;
-        const Row next = rows(TableId::Guide).findIf(
-            [&](Row other) { return other.integer(Guide::Group) == step.integer(Guide::Group) + 1; });
+        const Row next = rows(TableId::Guide).findIf([&](Row other) {
+            return other.integer(Guide::Group) == step.integer(Guide::Group) + 1;
+        });
         EXPECT_TRUE(!next || opening.contains(next.text(Guide::Screen))) << "step " << step.key();
     }
 }

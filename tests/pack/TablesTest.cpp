@@ -1,5 +1,3 @@
-#include "tools/pack/tables/Tables.h"
-
 #include <algorithm>
 
 #include <fmt/core.h>
@@ -7,6 +5,7 @@
 
 #include "tests/support/TempDir.h"
 #include "tools/pack/art/Studio.h"
+#include "tools/pack/tables/Tables.h"
 
 namespace pack {
 namespace {
@@ -63,8 +62,9 @@ let TimeScale = 3
 }
 
 TEST_F(TablesTest, AMistakeNamesItsFileAndLine) {
-    const std::string columns = "column Id int\ncolumn Gems int item = -1\ncolumn Price int = 1\n"
-                                "column Note text = a\ncolumn Name text = b\ncolumn ProductId text = c\n";
+    const std::string columns =
+        "column Id int\ncolumn Gems int item = -1\ncolumn Price int = 1\n"
+        "column Note text = a\ncolumn Name text = b\ncolumn ProductId text = c\n";
     const std::string all = columns + "column Icon text = d\n";
     const struct {
         std::string source;

@@ -15,7 +15,8 @@ class Studio;
 struct Scope {
     const Studio& studio;
     Variables variables;
-    // For the tables' formulas: a name that is not among the variables, and Table[key].Column, whose column may be empty.
+    // For the tables' formulas: a name that is not among the variables, and Table[key].Column, whose column may be
+    // empty.
     std::function<Value(const std::string& name)> otherVariable = nullptr;
     std::function<Value(const std::string& table, const Value& key, const std::string& column)> lookUp = nullptr;
 };

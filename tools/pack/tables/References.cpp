@@ -38,7 +38,8 @@ void followReference(Workbook& workbook, const std::string& target, const std::s
     }
     if (!names.empty()) return;
     for (const std::string& key : split(value, '|')) {
-        if (!hasRow(workbook, target, key, where)) throw SourceError(where, fmt::format("there is no {} {}", target, key));
+        if (!hasRow(workbook, target, key, where))
+            throw SourceError(where, fmt::format("there is no {} {}", target, key));
     }
 }
 
