@@ -1,12 +1,11 @@
-#include "tools/pack/art/Art.h"
-
 #include <gmock/gmock.h>
 
+#include "engine/Application.h"
 #include "engine/draw/BitmapLabel.h"
 #include "engine/draw/SpriteFrame.h"
-#include "engine/Application.h"
 #include "engine/service/Files.h"
 #include "tests/support/TempDir.h"
+#include "tools/pack/art/Art.h"
 #include "tools/pack/art/Canvas.h"
 #include "tools/pack/art/Studio.h"
 
@@ -105,7 +104,8 @@ TEST_F(ArtTest, TheEngineReadsSheetsAndFonts) {
     const Products products = plan("spark.plist box frames=5\nflame.plist box frames=2 padded=0\ndigits.fnt own 20",
                                    "<?param text, size?><rect width='{w}' height='{h}'/>");
     for (const Product& product : products) {
-        mDir.write(std::filesystem::path(product.path).filename().string(), product.bake ? product.bake() : product.recipe);
+        mDir.write(std::filesystem::path(product.path).filename().string(),
+                   product.bake ? product.bake() : product.recipe);
     }
     engine::Files::setSearchPaths({mDir.path()});
 
@@ -115,7 +115,9 @@ TEST_F(ArtTest, TheEngineReadsSheetsAndFonts) {
     EXPECT_TRUE(engine::pictureExists("flame1.png"));
     EXPECT_FALSE(engine::pictureExists("spark_00005.png"));
 
-    const auto widthOf = [](const char* text) { return engine::BitmapLabel::create(text, "digits.fnt")->contentSize().width; };
+    const auto widthOf = [](const char* text) {
+        return engine::BitmapLabel::create(text, "digits.fnt")->contentSize().width;
+    };
     EXPECT_EQ(widthOf("120") - widthOf("12"), 12);
     engine::Application::end();
 }

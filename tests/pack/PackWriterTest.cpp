@@ -1,11 +1,10 @@
-#include "tools/pack/PackWriter.h"
-
 #include <atomic>
 
 #include <gmock/gmock.h>
 
 #include "tests/support/TempDir.h"
 #include "tools/pack/Layouts.h"
+#include "tools/pack/PackWriter.h"
 
 namespace pack {
 namespace {
@@ -55,8 +54,11 @@ TEST_F(PackWriterTest, BuildsShareWhatIsBaked) {
 
 TEST_F(PackWriterTest, UndoingTheChangesOfAFailedRunRestoresThePack) {
     write({baked("a.png", "one")});
-    EXPECT_THAT([&] { write({baked("a.png", "two"), baked("b.png", "bad")}); },
-                ThrowsMessage<std::runtime_error>("list:7: burnt"));
+    EXPECT_THAT(
+        [&] {
+            write({baked("a.png", "two"), baked("b.png", "bad")});
+        },
+        ThrowsMessage<std::runtime_error>("list:7: burnt"));
     write({baked("a.png", "one")});
     EXPECT_EQ(mDir.read("out/phone/a.png"), "baked one");
 }
