@@ -1,10 +1,10 @@
 // A frame of 500 moving sprites against a bare SDL loop that draws the same quads. The two take turns, so that both
 // meet the same load on the machine; the `ratio` counter should stay at or below 1.25.
-#include <chrono>
 #include <cmath>
 
 #include <benchmark/benchmark.h>
 
+#include "bench/Measure.h"
 #include "engine/action/Actions.h"
 #include "engine/draw/Renderer.h"
 #include "engine/draw/SoftwareDevice.h"
@@ -67,12 +67,6 @@ private:
     OffscreenTarget mTarget{kWidth, kHeight, sdl::kOpaqueFormat};
     sdl::Owned<SDL_Texture> mTexture;
 };
-
-double secondsOf(const auto& work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 void movingSprites(benchmark::State& state) {
     Director& director = Director::instance();

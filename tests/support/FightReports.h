@@ -6,8 +6,8 @@
 
 #include "server/Common/Packets/Fight/FightPackets.h"
 
-// Fills rounds, attacks, skills and impacts to their capacity, one after another, until the body has that many bytes.
-// It may fall a few bytes short.
+// Fills rounds, attacks, skills and impacts to their capacity, one after another, until the body has that many bytes,
+// which must be 10,000 or more.
 inline GCFightInfoPacket fightReportOfSize(std::size_t bodySize) {
     constexpr std::size_t kEmptyReport = 21, kFighter = 29, kRound = 12, kState = 40, kStateImpact = 12;
     constexpr std::size_t kAttack = 44, kSkill = 20, kImpact = 140, kTarget = 8;
@@ -27,6 +27,7 @@ inline GCFightInfoPacket fightReportOfSize(std::size_t bodySize) {
     for (; left % 4 != 0; left -= kFighter) report.attackers.emplace_back();
     fill(report.rounds, kRound, [&](cFightRoundInfo& round) {
         const auto fillState = [&](cFObjectInfo& state) { fill(state.impacts, kStateImpact, asItIs); };
+        if (report.rounds.size() == 1) fill(round.attackers, kState, asItIs);
         fill(round.attackers, kState, fillState);
         fill(round.defenders, kState, fillState);
         fill(round.attacks, kAttack, [&](cAttackInfo& attack) {
@@ -36,11 +37,13 @@ inline GCFightInfoPacket fightReportOfSize(std::size_t bodySize) {
             });
         });
     });
-    // Four bytes more: a target (8) makes way for an empty round (12).
-    auto& targets = report.rounds[0].attacks[0].skillAttacks[0].impacts[0].targets;
-    for (; left > 0 && !targets.empty() && !report.rounds.full(); left -= kRound - kTarget) {
-        targets.assign(std::vector<X_GUID>(targets.size() - 1));
-        report.rounds.emplace_back();
+    // The rest comes four bytes at a time: a target (8) makes way for a fighter's impact (12).
+    cFightRoundInfo& first = report.rounds.front();
+    for (cAttackInfo& attack : first.attacks) {
+        if (left == 0) break;
+        attack.skillAttacks[0].impacts[0].targets.assign(std::vector<X_GUID>(kTeamSize - 1));
+        first.attackers[0].impacts.emplace_back();
+        left -= kStateImpact - kTarget;
     }
     report.result = cFightInfo::kAttackersWon;
     return packet;
