@@ -4,6 +4,8 @@
 #include "core/DataBaseSystem.h"
 #include "core/table/TableId.h"
 #include "data/DataPool.h"
+#include "data/object/ObjectManager.h"
+#include "data/object/ObjectSelf.h"
 #include "data/progress/GuideData.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -137,6 +139,8 @@ TEST_F(Screens, AGuideOverlayIsGoneAfterItsTapWhateverItsHandlerDid) {
     fill(TableId::Guide,
          "s\tg\tr\te\tt\td\tn\tx\ty\nINT\tINT\tINT\tINT\tSTRING\tINT\tSTRING\tFLOAT\tFLOAT\n"
          "1\t1\t-1\t0\t-1\t2\tguided\t0.5\t0.5\n");
+    pool.Initial();
+    objectManager().create<ObjectSelf>(X_GUID{1, 1});
     Screen* screen = add("guided", 0);
     const std::function<void()> handlers[] = {[] {}, [&] { screen->UpData(); }, [&] { screen->Show(true); }};
 
@@ -149,7 +153,6 @@ TEST_F(Screens, AGuideOverlayIsGoneAfterItsTapWhateverItsHandlerDid) {
                 handler();
             });
         };
-        guideData().Initial();
         guideData().SetTipGroup(0);
         pushEvent(GAME_EVNET_GUIDE_SHOW);
         events.Tick(0);
