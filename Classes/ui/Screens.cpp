@@ -65,7 +65,7 @@
 
 // #include "ui/town/userInfoUI.h"
 
-// #include "ui/activity/cheeseActivityUI.h"
+#include "ui/activity/cheeseActivityUI.h"
 
 #include "ui/town/NoticeUi.h"
 
@@ -158,7 +158,7 @@ std::vector<std::unique_ptr<UI>> createScreens() {
 
     // screens.push_back(std::make_unique<userInfoUI>());
 
-    // screens.push_back(std::make_unique<cheeseActivityUI>());
+    screens.push_back(std::make_unique<cheeseActivityUI>());
 
     screens.push_back(std::make_unique<NoticeUi>());
 

@@ -6,7 +6,8 @@
 #include "core/Handle.h"
 #include "core/table/Row.h"
 
-enum class EM_HUODONG_TYPE { None = -1, Cheese = 0, Tower = 1, Creep = 2, Shake = 7 };
+// Also the pages of the activities hub, in the order of its strip.
+enum class EM_HUODONG_TYPE { None = -1, Cheese, Tower, Creep, Altar, BearPoints, Escort, BloodBattle, Shake };
 
 // As the hub shows it.
 enum class HuoDongState { Unknown = -1, NotStarted, Open, Over, UsedUp, Closed };

@@ -1,0 +1,185 @@
+#include "ui/activity/cheeseActivityUI.h"
+
+#include <array>
+
+#include "data/DataPool.h"
+#include "data/activity/HuoDongData.h"
+#include "framework/Compose.h"
+#include "net/SendLogicPacket.h"
+
+using namespace engine;
+
+namespace {
+
+using Kind = EM_HUODONG_TYPE;
+
+constexpr float kRefreshSeconds = 0.2f;
+constexpr std::string_view kRefreshTimer = "updateFreshTime";
+// The argument of the update that follows the server's list of activities.
+constexpr std::string_view kListArrived = "normal";
+
+constexpr std::array<std::string_view, 8> kIcons{"n_cheese_icon.png",  "n_tower_icon.png", "n_creep_icon.png",
+                                                 "n_xj_icon.png",      "n_bear_icon.png",  "n_qujing_icon.png",
+                                                 "n_xuezhan_icon.png", "n_shake_icon.png"};
+
+int iconOf(Kind kind) {
+    return static_cast<int>(kind);
+}
+
+// The shake is the last kind, and is listed only while it runs.
+bool isListed(Kind kind) {
+    return kind == Kind::Shake ? huoDongData().getShakeHuoDongEnable() : kind >= Kind::Cheese && kind < Kind::Shake;
+}
+
+template <class Enum>
+Enum argumentOr(const tGameEventData& event, std::size_t index, Enum otherwise) {
+    return index < event.args.size() ? Enum{event.integer(index)} : otherwise;
+}
+
+}  // namespace
+
+void cheeseActivityUI::CareEvent() {
+    on(GAME_EVENT_CHEESE_SHOW, [this](const tGameEventData& event) { onShowEvent(event); });
+    on(GAME_EVENT_CHEESE_UPDATA, [this](const tGameEventData& event) { onUpdateEvent(event); });
+    hideOn(GAME_EVENT_CHEESE_CLOSE);
+    on(GAME_EVENT_BLOODBATTLE_SHOW, [this](const tGameEventData& event) {
+        turnToBloodBattle(event, BloodPage::Floor);
+        Show(true);
+    });
+    on(GAME_EVENT_BLOODBATTLE_UPDATA, [this](const tGameEventData& event) {
+        turnToBloodBattle(event, bloodBattleState);
+        UpData();
+    });
+    followGuide(GuideForm::Focusing);
+    on(GAME_EVENT_SHAKE_SHOW, [this](const tGameEventData& event) {
+        turnToShake(event, ShakeStep::Introduction);
+        Show(true);
+    });
+    on(GAME_EVENT_SHAKE_UPDATA, [this](const tGameEventData& event) {
+        turnToShake(event, shakeState);
+        UpData();
+    });
+}
+
+void cheeseActivityUI::OnCreate() {
+    loadLayout<cheeseActivityUIViewLoader>("CheeseActivity.ccbi", "cheeseActivityUIView");
+}
+
+void cheeseActivityUI::onShowEvent(const tGameEventData& event) {
+    pageIndex = argumentOr(event, 0, pageIndex);
+    bloodBattleState = argumentOr(event, 1, bloodBattleState);
+    if (pageIndex == Kind::BloodBattle) SendLogicPacket::StairEnterPacket();
+    Show(true);
+}
+
+void cheeseActivityUI::onUpdateEvent(const tGameEventData& event) {
+    if (event.text(0) == kListArrived && isListed(Kind::Shake) && huoDongData().canShake()) {
+        pageIndex = Kind::Shake;
+        shakeState = ShakeStep::Introduction;
+    }
+    UpData();
+}
+
+void cheeseActivityUI::turnToBloodBattle(const tGameEventData& event, BloodPage otherwise) {
+    bloodBattleState = argumentOr(event, 0, otherwise);
+    pageIndex = Kind::BloodBattle;
+}
+
+void cheeseActivityUI::turnToShake(const tGameEventData& event, ShakeStep otherwise) {
+    shakeState = argumentOr(event, 0, otherwise);
+    pageIndex = Kind::Shake;
+}
+
+cheeseActivityUIView::cheeseActivityUIView() {
+    // PAGES 0-4 and 7
+
+    // mPages[Kind::Escort] = std::make_unique<EscortPage>(*this);
+    // mPages[Kind::BloodBattle] = std::make_unique<BloodBattleUIView>(*this);
+}
+
+void cheeseActivityUIView::bind(Bindings& layout) {
+    layout.member("mNodePos", mNodePos);
+    layout.member("mYellowBackGround", mYellowBackGround);
+    layout.menu("onButtonLeft", [this] { mNavPage->onButtonLeft(); });
+    layout.menu("onButtonRight", [this] { mNavPage->onButtonRight(); });
+    for (const auto& [kind, page] : mPages) page->bind(layout);
+}
+
+void cheeseActivityUIView::onEnter() {
+    BaseView::onEnter();
+    schedule(kRefreshTimer, kRefreshSeconds, [this] { updateFreshTime(); });
+}
+
+void cheeseActivityUIView::onExit() {
+    huoDongData().ShakeReady(false);
+    unschedule(kRefreshTimer);
+    BaseView::onExit();
+}
+
+void cheeseActivityUIView::onDataUpdate(bool redraw) {
+    if (!redraw) return;
+    createNavItem();
+    if (!screen()) return;
+
+    huoDongData().ShakeReady(false);
+    Kind& kind = screen()->pageIndex;
+    if (kind == Kind::Shake && !isListed(kind)) kind = Kind::Cheese;
+    updateActivityData(kind);
+    mNavPage->scrollToIcon(iconOf(kind));
+    pointOutGuideStep();
+}
+
+void cheeseActivityUIView::present(Node& page) const {
+    page.setPosition(mNodePos->position());
+    page.setVisible(true);
+}
+
+void cheeseActivityUIView::createNavItem() {
+    std::vector<std::string_view> icons(kIcons.begin(), kIcons.end());
+    if (!isListed(Kind::Shake)) icons.pop_back();
+    discard(mNavPage);
+    mNavPage = addChild(PageStrip::create(std::move(icons), [this](int icon) { itemInfoCallBack(Kind{icon}); }));
+}
+
+void cheeseActivityUIView::itemInfoCallBack(Kind kind) {
+    dataPool().m_FightKind = FightKind::None;
+    updateActivityData(kind);
+    if (!screen()) return;
+    screen()->pageIndex = kind;
+    if (kind == Kind::BloodBattle && screen()->bloodBattleState == BloodPage::Enter) {
+        SendLogicPacket::StairEnterPacket();
+    }
+}
+
+void cheeseActivityUIView::updateActivityData(Kind kind) {
+    if (!isListed(kind)) return;
+    mYellowBackGround->setVisible(kind != Kind::Tower && kind != Kind::Creep);
+    DisableAllLayer();
+    mNavPage->markCurrent(iconOf(kind));
+    if (const auto page = mPages.find(kind); page != mPages.end()) page->second->show();
+}
+
+void cheeseActivityUIView::DisableAllLayer() {
+    for (const auto& [kind, page] : mPages) page->hide();
+}
+
+void cheeseActivityUIView::updateFreshTime() {
+    for (const auto& [kind, page] : mPages) page->update();
+}
+
+void cheeseActivityUIView::pointOutGuideStep() {
+    removeGuide();
+    switch (guideStep()) {
+        case GuideStep::OpenAltar: guideTo(Kind::Altar); break;
+        case GuideStep::ScrollActivities: showGuide([this] { mNavPage->onButtonRight(); }); break;
+        case GuideStep::OpenBearPoints: guideTo(Kind::BearPoints); break;
+        case GuideStep::OpenBloodBattle: guideTo(Kind::BloodBattle); break;
+        case GuideStep::StartBloodBattle: showGuide(SendLogicPacket::StairStartPacket); break;
+        default: break;
+    }
+}
+
+// A redraw has turned the strip to the page that is shown, which need not be where the icon is.
+void cheeseActivityUIView::guideTo(Kind kind) {
+    showGuideOn(mNavPage->revealIcon(iconOf(kind)), [this, kind] { itemInfoCallBack(kind); });
+}
