@@ -140,7 +140,7 @@ TEST_F(Screens, AGuideOverlayIsGoneAfterItsTapWhateverItsHandlerDid) {
          "s\tg\tr\te\tt\td\tn\tx\ty\nINT\tINT\tINT\tINT\tSTRING\tINT\tSTRING\tFLOAT\tFLOAT\n"
          "1\t1\t-1\t0\t-1\t2\tguided\t0.5\t0.5\n");
     pool.Initial();
-    objectManager().create<ObjectSelf>(X_GUID{1, 1});
+    objectManager().create<ObjectSelf>(X_GUID{1});
     Screen* screen = add("guided", 0);
     const std::function<void()> handlers[] = {[] {}, [&] { screen->UpData(); }, [&] { screen->Show(true); }};
 
