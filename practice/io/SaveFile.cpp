@@ -1,0 +1,129 @@
+#include "practice/io/SaveFile.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/base/Log.h"
+#include "practice/state/Archive.h"
+
+namespace practice {
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::ordered_json;
+
+class JsonArchive : public Archive {
+public:
+    explicit JsonArchive(Json& root) : mPath{&root} {}
+
+protected:
+    Json& here() { return *mPath.back(); }
+    void enter(Json& node) { mPath.push_back(&node); }
+    void enterElement(std::size_t index) override { enter(here().at(index)); }
+    void leave() override { mPath.pop_back(); }
+
+private:
+    std::vector<Json*> mPath;
+};
+
+class JsonWriter final : public JsonArchive {
+public:
+    using JsonArchive::JsonArchive;
+
+private:
+    bool enterField(const std::string& name) override {
+        enter(here()[name]);
+        return true;
+    }
+    std::size_t list(std::size_t length) override {
+        here() = Json::array_t(length);
+        return length;
+    }
+    std::vector<std::string> record(std::vector<std::string> names) override {
+        here() = Json::object();
+        return names;
+    }
+    void move(bool& value) override { here() = value; }
+    void move(std::int64_t& value) override { here() = value; }
+    void move(std::string& value) override { here() = value; }
+};
+
+class JsonReader final : public JsonArchive {
+public:
+    using JsonArchive::JsonArchive;
+
+private:
+    bool enterField(const std::string& name) override {
+        auto& fields = here().get_ref<Json::object_t&>();
+        const auto field = fields.find(name);
+        if (field == fields.end()) return false;
+        enter(field->second);
+        return true;
+    }
+    std::size_t list(std::size_t) override { return here().get_ref<Json::array_t&>().size(); }
+    std::vector<std::string> record(std::vector<std::string>) override {
+        std::vector<std::string> names;
+        for (const auto& field : here().get_ref<Json::object_t&>()) names.push_back(field.first);
+        return names;
+    }
+    void move(bool& value) override { here().get_to(value); }
+    void move(std::int64_t& value) override {
+        if (!here().is_number_integer()) throw std::runtime_error("a whole number is missing");
+        here().get_to(value);
+    }
+    void move(std::string& value) override { here().get_to(value); }
+};
+
+void setAside(const std::string& path, std::string_view reason) {
+    std::string aside = path + ".damaged";
+    for (int copy = 2; fs::exists(aside); ++copy) aside = engine::concat(path, ".damaged", copy);
+    fs::rename(path, aside);
+    engine::logError("practice server: ", path, " is damaged (", reason, ") and was set aside as ", aside);
+}
+
+}  // namespace
+
+void save(const std::string& path, const Fields& fields) {
+    Json root = Json::object();
+    JsonWriter writer(root);
+    fields(writer);
+    // A text that was cut to its field's width may end in half a character.
+    replaceFile(path, root.dump(1, '\t', false, Json::error_handler_t::replace) + '\n');
+}
+
+bool load(const std::string& path, const Fields& fields) {
+    const auto text = readFile(path);
+    if (!text) return false;
+    try {
+        Json root = Json::parse(*text);
+        JsonReader reader(root);
+        fields(reader);
+        return true;
+    } catch (const std::exception& error) {
+        setAside(path, error.what());
+        return false;
+    }
+}
+
+void replaceFile(const std::string& path, std::string_view bytes) {
+    fs::create_directories(fs::path(path).parent_path());
+    const std::string draft = path + ".new";
+    std::ofstream file(draft, std::ios::binary);
+    file << bytes;
+    file.close();
+    if (!file) throw std::runtime_error("can't write " + draft);
+    fs::rename(draft, path);
+}
+
+std::optional<std::string> readFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return std::nullopt;
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return std::move(bytes).str();
+}
+
+}  // namespace practice

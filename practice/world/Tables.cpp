@@ -1,0 +1,45 @@
+#include "practice/world/Tables.h"
+
+#include <stdexcept>
+
+#include "core/table/NumberText.h"
+#include "engine/base/Log.h"
+#include "practice/io/SaveFile.h"
+
+namespace practice {
+
+Tables::Tables(const std::string& resources) {
+    for (const TableFile& file : kTableFiles) {
+        const std::string path = engine::concat(resources, "/phone/config/", file.name);
+        const auto bytes = readFile(path);
+        if (!bytes || !mTables[file.id].CreateDBFromMemory(*bytes)) {
+            throw std::runtime_error("can't read the table " + path);
+        }
+    }
+}
+
+std::string Tables::text(Text id, std::initializer_list<std::string> arguments) const {
+    std::string result = row(TableId::Lang, id).text(Lang::Text);
+    std::size_t place = 0;
+    for (const std::string& argument : arguments) {
+        place = std::min(result.find("%s", place), result.find("%d", place));
+        if (place == std::string::npos) break;
+        result.replace(place, 2, argument);
+        place += argument.size();
+    }
+    return result;
+}
+
+std::vector<int> listIn(Row row, TableIndex column) {
+    std::string_view rest = row.text(column);
+    std::vector<int> numbers;
+    if (rest == "-1") return numbers;
+    while (!rest.empty()) {
+        numbers.push_back(leadingInteger(rest));
+        const std::size_t bar = rest.find('|');
+        rest.remove_prefix(bar == std::string_view::npos ? rest.size() : bar + 1);
+    }
+    return numbers;
+}
+
+}  // namespace practice
