@@ -9,6 +9,10 @@
 
 namespace {
 
+// Those that the pack's own server table names.
+constexpr std::uint16_t kGamePort = 7100;
+constexpr std::uint16_t kHttpPort = 7180;
+
 // Blocked before any thread starts, so that only sigwait() sees them.
 sigset_t blockStopSignals() {
     sigset_t signals;
@@ -36,6 +40,8 @@ int main(int argc, char** argv) {
     practice::Options options;
     options.home = ".";
     options.resources = LUMO_PACK_DIR;
+    options.gamePort = kGamePort;
+    options.httpPort = kHttpPort;
 
     CLI::App app("Runs Lumo's practice server until it is interrupted.");
     app.option_defaults()->always_capture_default();
