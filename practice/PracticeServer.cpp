@@ -52,7 +52,9 @@ struct PracticeServer::Parts {
         game.stop();
     }
 
-    void followClock() { world.setTime(simulated ? simulatedMilliseconds / kMillisecondsPerSecond : std::time(nullptr)); }
+    void followClock() {
+        world.setTime(simulated ? simulatedMilliseconds / kMillisecondsPerSecond : std::time(nullptr));
+    }
 
     WebAnswer answer(const WebRequest& request) {
         const std::lock_guard lock(mutex);
@@ -98,12 +100,13 @@ std::string PracticeServer::httpAddress() const {
 
 // The pack's servers keep their names and states.
 std::string PracticeServer::serverTable() const {
-    std::string table = "Id\tName\tAddress\tPort\tUnused\tUpdateHost\tState\nINT\tSTRING\tSTRING\tINT\tINT\tSTRING\tINT\n";
+    std::string table =
+        "Id\tName\tAddress\tPort\tUnused\tUpdateHost\tState\nINT\tSTRING\tSTRING\tINT\tINT\tSTRING\tINT\n";
     for (const Row server : mParts->tables.rows(TableId::SelectServer)) {
         table += engine::concat(server.key(), "\t", server.text(SelectServer::Name), "\t", mParts->host, "\t",
                                 gamePort(), "\t-1\t", httpAddress(), "\t", server.integer(SelectServer::State), "\n");
     }
-    return table;
+    return engine::concat(table, kServerTableMark, httpAddress(), "\n");
 }
 
 void PracticeServer::settle() {

@@ -10,6 +10,9 @@
 
 namespace practice {
 
+// Begins the comment line of the server table that gives the HTTP address, by which a host knows a practice server.
+inline constexpr std::string_view kServerTableMark = "# Practice server at ";
+
 struct Options {
     std::string home;       // progress is kept in its folder "practice"
     std::string resources;  // the content pack: the folder that holds "phone"

@@ -121,7 +121,8 @@ private:
         const Row impact = mTables.row(TableId::Impact, skill.integer(SkillColumn::Impact1));
         if (!skill || !impact || !actor.isReady(skill.key(), mRound)) return false;
         if (actor.mp() < skill.integer(SkillColumn::MpCost)) return false;
-        return logicOf(impact) != ImpactLogic::Heal || weakestOf(targetsOf(actor, skill))->healthPercent() < kHurtPercent;
+        return logicOf(impact) != ImpactLogic::Heal ||
+               weakestOf(targetsOf(actor, skill))->healthPercent() < kHurtPercent;
     }
 
     // The nearest enemy of the foremost row.

@@ -90,7 +90,8 @@ std::vector<ItemAward> itemsIn(Row row, TableIndex kinds, TableIndex counts) {
 std::vector<ItemAward> rollDrops(Turn& turn, int monsterGroup) {
     const int box = turn.tables.row(TableId::Monster, monsterGroup).integer(Monster::DropBox);
     std::vector<ItemAward> drops;
-    for (const auto& [kind, chance] : itemsIn(turn.tables.row(TableId::DropBox, box), DropBox::Items, DropBox::Chances)) {
+    for (const auto& [kind, chance] :
+         itemsIn(turn.tables.row(TableId::DropBox, box), DropBox::Items, DropBox::Chances)) {
         if (turn.dice.chance(chance)) drops.push_back({kind, 1});
     }
     return drops;

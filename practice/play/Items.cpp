@@ -82,7 +82,8 @@ bool wearsKind(const Player& owner, const Hero& hero, int kind) {
 int loadOn(const Tables& tables, const Player& owner, const Hero& hero) {
     int load = 0;
     for (const X_GUID worn : hero.equipment) {
-        if (const Item* item = owner.findItem(worn)) load += tables.row(TableId::Equip, item->kind).integer(Equip::BearPoint);
+        if (const Item* item = owner.findItem(worn))
+            load += tables.row(TableId::Equip, item->kind).integer(Equip::BearPoint);
     }
     return load;
 }

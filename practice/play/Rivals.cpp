@@ -17,17 +17,19 @@ constexpr int kLevelsPerSkillLevel = 15;
 constexpr int kLevelsPerEquip = 6;
 
 // The two counts share no factor, so every pairing comes up before a name repeats.
-constexpr std::array kNameStarts = {"Ash",  "Briar", "Cinder", "Dusk", "Ember", "Frost", "Gale", "Holly", "Iron", "Moss",
-                                    "Night", "Oak",  "Rain",   "Rook", "Salt",  "Storm", "Thorn", "Wild", "Wolf"};
-constexpr std::array kNameEnds = {"blade", "brook", "crest", "fall",  "fang",  "field", "heart", "helm", "mane",
-                                  "mere",  "ridge", "shade", "song",  "spear", "vale",  "ward",  "wing"};
+constexpr std::array kNameStarts = {"Ash",   "Briar", "Cinder", "Dusk",  "Ember", "Frost", "Gale",
+                                    "Holly", "Iron",  "Moss",   "Night", "Oak",   "Rain",  "Rook",
+                                    "Salt",  "Storm", "Thorn",  "Wild",  "Wolf"};
+constexpr std::array kNameEnds = {"blade", "brook", "crest", "fall", "fang",  "field", "heart", "helm", "mane",
+                                  "mere",  "ridge", "shade", "song", "spear", "vale",  "ward",  "wing"};
 
 void train(const Tables& tables, Hero& hero, int level) {
     hero.level = std::clamp(level, 1, tables.rows(TableId::HeroExp).back().key());
     hero.quality = std::min(hero.quality + level / kLevelsPerQuality, tables.rows(TableId::HeroQuality).back().key());
     hero.bearPoints = std::max(hero.bearPoints, bearPointLimit(tables, hero) / 2);
     for (int& skill : hero.skills) {
-        for (int step = 0; step < level / kLevelsPerSkillLevel && tables.row(TableId::Skill, skill + 1); ++step) ++skill;
+        for (int step = 0; step < level / kLevelsPerSkillLevel && tables.row(TableId::Skill, skill + 1); ++step)
+            ++skill;
     }
 }
 
@@ -36,7 +38,8 @@ void dress(const Tables& tables, Dice& dice, Player& rival, Hero& hero) {
     const int pieces = std::min<int>(hero.level / kLevelsPerEquip, kHeroEquipSlots);
     std::vector<int> kinds;
     for (const Row equip : tables.rows(TableId::Equip)) {
-        if (isWearable(equip) && equip.integer(Equip::BearPoint) * pieces <= hero.bearPoints) kinds.push_back(equip.key());
+        if (isWearable(equip) && equip.integer(Equip::BearPoint) * pieces <= hero.bearPoints)
+            kinds.push_back(equip.key());
     }
     for (X_GUID& worn : std::span(hero.equipment).first(pieces)) {
         if (kinds.empty()) return;

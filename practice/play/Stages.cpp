@@ -20,7 +20,8 @@ void rewardWin(Turn& turn, Row stage, int stars) {
                       .items = rollDrops(turn, stage.integer(CopySceneColumn::Monster))};
     give(turn, prize);
     for (const X_GUID member : turn.player.team) {
-        if (Hero* hero = turn.player.findHero(member)) gainHeroExp(turn, *hero, stage.integer(CopySceneColumn::HeroExp));
+        if (Hero* hero = turn.player.findHero(member))
+            gainHeroExp(turn, *hero, stage.integer(CopySceneColumn::HeroExp));
     }
 
     GCUpdateCopyScenePacket update;

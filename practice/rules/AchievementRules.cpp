@@ -19,7 +19,8 @@ struct Progress {
 };
 
 int heroesWith(const Player& player, int Hero::*value, int least) {
-    return static_cast<int>(std::ranges::count_if(player.heroes, [&](const Hero& hero) { return hero.*value >= least; }));
+    return static_cast<int>(
+        std::ranges::count_if(player.heroes, [&](const Hero& hero) { return hero.*value >= least; }));
 }
 
 int starsOf(const Tables& tables, const Player& player) {
@@ -52,8 +53,8 @@ GCRetAchievementPacket listOf(const Tables& tables, const Player& player) {
     for (const Row achievement : tables.rows(TableId::Achieve)) {
         if (player.achievementsClaimed.contains(achievement.key())) continue;
         const Progress progress = progressOf(tables, player, achievement);
-        list.entries.push_back(
-            {achievement.key(), progress.isDone() ? kClaimable : kUnderWay, std::min(progress.reached, progress.target)});
+        list.entries.push_back({achievement.key(), progress.isDone() ? kClaimable : kUnderWay,
+                                std::min(progress.reached, progress.target)});
     }
     return list;
 }

@@ -37,7 +37,8 @@ std::vector<int> withinReach(int rank) {
 }
 
 int awardPack(const Tables& tables, int rank) {
-    const Row pack = tables.rows(TableId::GiftPack).findIf([&](Row row) { return row.integer(GiftPack::ArenaRank) > rank; });
+    const Row pack =
+        tables.rows(TableId::GiftPack).findIf([&](Row row) { return row.integer(GiftPack::ArenaRank) > rank; });
     return pack ? pack.key() : -1;
 }
 
@@ -148,8 +149,9 @@ void ArenaRules::onTime(Turn& turn) const {
     standing.awardDue = nextAward(turn);
     const Goods award = giftPack(turn.tables, awardPack(turn.tables, standing.rank));
     give(turn, award);
-    const std::string text = turn.tables.text(
-        Text::ArenaAwardMail, {std::to_string(standing.rank + 1), std::to_string(award.coins), std::to_string(award.gems)});
+    const std::string text =
+        turn.tables.text(Text::ArenaAwardMail,
+                         {std::to_string(standing.rank + 1), std::to_string(award.coins), std::to_string(award.gems)});
     post(turn, {.value = kFightMail, .title = turn.tables.text(Text::ArenaAwardMailTitle), .text = text});
     sendLadder(turn);
 }

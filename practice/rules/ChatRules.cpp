@@ -38,7 +38,8 @@ void ChatRules::listen(Requests& requests) const {
 
 void ChatRules::onLogin(Turn& turn) const {
     const Tables& tables = turn.tables;
-    turn.send(chatLine(ENUM_CHAT_TYPE::System, kNoGuid, tables.text(Text::SystemSender), tables.text(Text::WelcomeChat)));
+    turn.send(
+        chatLine(ENUM_CHAT_TYPE::System, kNoGuid, tables.text(Text::SystemSender), tables.text(Text::WelcomeChat)));
 
     GCChatPacket notice;
     notice.type = ENUM_CHAT_TYPE::Notice;

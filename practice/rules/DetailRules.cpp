@@ -19,7 +19,8 @@ bool isRecovering(const Player& player) {
 void describeActionPoints(Turn& turn) {
     const Reserve& points = turn.player.actionPoints;
     turn.detail().actionPoints = points.amount;
-    turn.detail().actionPointTimer = isRecovering(turn.player) ? static_cast<int>(turn.now - points.since) : kNoCountdown;
+    turn.detail().actionPointTimer =
+        isRecovering(turn.player) ? static_cast<int>(turn.now - points.since) : kNoCountdown;
 }
 
 // The status bar's countdown moves only when it is sent anew.

@@ -58,7 +58,8 @@ void setTeam(Turn& turn, const CGSetMatrixObjectPacket& request) {
     for (const auto& entry : request.entries) {
         require(turn.player.findFighter(entry.hero), Text::NoSuchHero);
         const auto place = static_cast<std::size_t>(entry.slot);
-        require(place < team.size() && team[place].isNone() && std::ranges::count(team, entry.hero) == 0, Text::BadTeam);
+        require(place < team.size() && team[place].isNone() && std::ranges::count(team, entry.hero) == 0,
+                Text::BadTeam);
         team[place] = entry.hero;
         if (turn.player.findHero(entry.hero)) ++ownHeroes;
     }

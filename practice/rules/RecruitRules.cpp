@@ -61,7 +61,8 @@ void recruit(Turn& turn, X_GUID guid) {
     const auto offer = std::ranges::find(turn.player.offers, guid, &Offer::guid);
     require(offer != turn.player.offers.end(), Text::NoSuchHero);
     require(!offer->taken, Text::AlreadyRecruited);
-    const Row price = require(turn.tables.row(TableId::HeroRecruit, takenOffers(turn.player) + 1), Text::NoRecruitsLeft);
+    const Row price =
+        require(turn.tables.row(TableId::HeroRecruit, takenOffers(turn.player) + 1), Text::NoRecruitsLeft);
     pay(turn, {.coins = price.integer(HeroRecruit::Cost)});
     offer->taken = true;
 
@@ -86,7 +87,8 @@ void operate(Turn& turn, const CGRecruitHeroPacket& request) {
 void replaceOffers(Turn& turn, const std::vector<Offer>& earlier) {
     GCHeroDeletePacket gone;
     gone.container = kOffers;
-    for (const Offer& offer : earlier) gone.entries.push_back({static_cast<std::uint8_t>(gone.entries.size()), offer.guid});
+    for (const Offer& offer : earlier)
+        gone.entries.push_back({static_cast<std::uint8_t>(gone.entries.size()), offer.guid});
     turn.send(gone);
     sendOffers(turn);
 }

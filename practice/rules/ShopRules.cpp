@@ -48,7 +48,8 @@ void manufacture(Turn& turn, const CGEquipManufacturePacket& request) {
     Goods price{.wood = recipe.integer(EquipManufacture::WoodCost)};
     for (int offset = 0; offset < kRecipeMaterialCount * kRecipeMaterialStride; offset += kRecipeMaterialStride) {
         const int kind = recipe.integer(columnAt(EquipManufacture::Material1, offset));
-        if (kind != -1) price.items.push_back({kind, recipe.integer(columnAt(EquipManufacture::MaterialCount1, offset))});
+        if (kind != -1)
+            price.items.push_back({kind, recipe.integer(columnAt(EquipManufacture::MaterialCount1, offset))});
     }
     const std::vector<Hero> before = turn.player.heroes;
     pay(turn, price);

@@ -51,7 +51,7 @@ private:
     }
 
     template <class T>
-        requires std::is_enum_v<T>
+    requires std::is_enum_v<T>
     void move(T& value) {
         auto number = static_cast<std::underlying_type_t<T>>(value);
         move(number);
@@ -65,7 +65,7 @@ private:
     }
 
     template <class T>
-        requires requires(T& value, Archive& archive) { value.fields(archive); }
+    requires requires(T& value, Archive& archive) { value.fields(archive); }
     void move(T& value) {
         record({});
         value.fields(*this);

@@ -8,7 +8,14 @@ namespace practice {
 class World;
 
 // The endpoint answers with the number.
-enum class Delivery { Credited = 0, UnknownUser = -1, UnknownOrder = -2, WrongProduct = -3, Repeated = -4, Failed = -5 };
+enum class Delivery {
+    Credited = 0,
+    UnknownUser = -1,
+    UnknownOrder = -2,
+    WrongProduct = -3,
+    Repeated = -4,
+    Failed = -5
+};
 
 Delivery deliver(World& world, const WebRequest& request);
 
