@@ -239,6 +239,8 @@ enum class Text : int {
     Delete = 727,
     AllServers = 728,
     RecentServers = 729,
+    NoRecentServers = 1801,
+    NoServers = 1802,
     EnterGiftCode = 730,
     GiftReceived = 731,
     GiftFailed = 732,

@@ -5,11 +5,11 @@
 #include "ui/element/MainStatusView.h"
 
 // clang-format off
-// #include "ui/entry/logoUi.h"
+#include "ui/entry/logoUi.h"
 
-// #include "ui/entry/selectRoleUi.h"
+#include "ui/entry/selectRoleUi.h"
 
-// #include "ui/entry/loginUi.h"
+#include "ui/entry/loginUi.h"
 
 #include "ui/town/MainPageUI.h"
 
@@ -77,11 +77,11 @@
 
 // #include "ui/activity/achievementUI.h"
 
-// #include "ui/entry/UpdataUi.h"
+#include "ui/entry/UpdataUi.h"
 
 // #include "ui/base/taskInfoUI.h"
 
-// #include "ui/entry/userLoginUI.h"
+#include "ui/entry/userLoginUI.h"
 
 // #include "ui/base/heroBaseActivityUI.h"
 
@@ -98,11 +98,11 @@
 std::vector<std::unique_ptr<UI>> createScreens() {
     std::vector<std::unique_ptr<UI>> screens;
 
-    // screens.push_back(std::make_unique<logoUi>());
+    screens.push_back(std::make_unique<logoUi>());
 
-    // screens.push_back(std::make_unique<selectRoleUi>());
+    screens.push_back(std::make_unique<selectRoleUi>());
 
-    // screens.push_back(std::make_unique<loginUi>());
+    screens.push_back(std::make_unique<loginUi>());
 
     screens.push_back(std::make_unique<MainPageUI>());
 
@@ -170,11 +170,11 @@ std::vector<std::unique_ptr<UI>> createScreens() {
 
     // screens.push_back(std::make_unique<achievementUI>());
 
-    // screens.push_back(std::make_unique<UpdataUi>());
+    screens.push_back(std::make_unique<UpdataUi>());
 
     // screens.push_back(std::make_unique<taskInfoUI>());
 
-    // screens.push_back(std::make_unique<userLoginUI>());
+    screens.push_back(std::make_unique<userLoginUI>());
 
     // screens.push_back(std::make_unique<heroBaseActivityUI>());
 

@@ -79,6 +79,10 @@ void EditBox::setFontColor(Color color) {
     mCaret->setColor(color);
 }
 
+void EditBox::setPlaceholderColor(Color color) {
+    mPlaceholder->setColor(color);
+}
+
 void EditBox::setPassword(bool hidden) {
     mPassword = hidden;
     showText();

@@ -28,6 +28,7 @@ public:
     void setFont(std::string_view font, float size);
     void setPlaceholderFont(std::string_view font, float size);
     void setFontColor(Color color);
+    void setPlaceholderColor(Color color);
     // In characters.
     void setMaxLength(std::size_t length) { mMaxLength = length; }
     void setPassword(bool hidden);
