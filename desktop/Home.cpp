@@ -1,0 +1,63 @@
+#include "desktop/Home.h"
+
+#include <array>
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+#include <system_error>
+
+#include <fmt/chrono.h>
+#include <sys/file.h>
+
+#include "engine/base/Clock.h"
+#include "engine/service/Files.h"
+
+namespace desktop {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kLogFile = "lumo.log";
+constexpr std::uintmax_t kMaxOldLogSize = 1 << 20;
+constexpr std::size_t kMaxShownLines = 1'000;
+constexpr std::array kLevelNames{"info", "warning", "error"};
+
+std::string defaultDirectory() {
+    const char* data = std::getenv("XDG_DATA_HOME");
+    if (data && *data == '/') return std::string(data) + "/lumo";
+    const char* user = std::getenv("HOME");
+    if (user && *user) return std::string(user) + "/.local/share/lumo";
+    throw std::runtime_error("neither XDG_DATA_HOME nor HOME is set; choose a directory with --home");
+}
+
+}  // namespace
+
+Home::Home(const std::string& directory) : mPath(fs::absolute(directory.empty() ? defaultDirectory() : directory)) {
+    engine::Files::createDirectory(mPath);
+    mLog.reset(std::fopen(path(kLogFile).c_str(), "ae"));
+    if (!mLog) throw std::system_error(errno, std::generic_category(), "can't write to the home directory " + mPath);
+
+    // Two games in one home would overwrite each other's settings and progress.
+    if (::flock(::fileno(mLog.get()), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        throw std::runtime_error("another game is using " + mPath + "; choose another directory with --home");
+    }
+    if (fs::file_size(path(kLogFile)) > kMaxOldLogSize) fs::resize_file(path(kLogFile), 0);
+    mPreviousSink = engine::setLogSink([this](engine::LogLevel level, std::string_view line) { log(level, line); });
+}
+
+Home::~Home() {
+    engine::setLogSink(std::move(mPreviousSink));
+}
+
+void Home::log(engine::LogLevel level, std::string_view line) {
+    const auto text = fmt::format("{}: {}\n", kLevelNames.at(static_cast<std::size_t>(level)), line);
+    const auto stamped = fmt::format("{:%F %T} {}", fmt::gmtime(engine::Clock::unixSeconds()), text);
+    std::fputs(stamped.c_str(), mLog.get());
+    std::fflush(mLog.get());
+    if (level != engine::LogLevel::Info && mShownLines.size() < kMaxShownLines && mShownLines.insert(text).second) {
+        std::fputs(text.c_str(), stderr);
+    }
+}
+
+}  // namespace desktop

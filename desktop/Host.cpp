@@ -1,0 +1,112 @@
+#include "desktop/Host.h"
+
+#include <filesystem>
+#include <stdexcept>
+#include <utility>
+
+#include "app/NativeEntry.h"
+#include "engine/Application.h"
+#include "engine/scene/Director.h"
+#include "engine/service/Files.h"
+#include "engine/service/HttpClient.h"
+#include "engine/service/RenderThread.h"
+#include "engine/touch/TouchDispatcher.h"
+#include "practice/PracticeServer.h"
+
+namespace desktop {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kServerTable = "SelectServer.tab";
+
+std::string findPack(const std::string& wanted) {
+    const fs::path pack =
+        wanted.empty() ? fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "pack" : fs::absolute(wanted);
+    std::error_code error;
+    if (!fs::is_directory(pack / "phone", error)) {
+        throw std::runtime_error("no content pack in " + pack.string() + "; build it, or name one with --resources");
+    }
+    return pack;
+}
+
+std::unique_ptr<practice::PracticeServer> startPractice(const Home& home, const std::string& resources,
+                                                        const PracticeSetup& setup) {
+    practice::Options options;
+    options.home = home.path();
+    options.resources = resources;
+    options.seed = setup.seed;
+    options.simulatedClock = setup.simulatedClock;
+    return std::make_unique<practice::PracticeServer>(options);
+}
+
+std::string saveServerTable(const Home& home, const practice::PracticeServer& server) {
+    auto path = home.path("practice-servers.tab");
+    if (!engine::Files::writePath(path, server.serverTable())) throw std::runtime_error("can't write " + path);
+    return path;
+}
+
+// A practice server, in this process or not, leaves its HTTP address in a comment of its server table.
+std::optional<std::string> findPracticeAddress(const std::string& serverTable) {
+    const auto text = engine::Files::readPath(serverTable);
+    if (!text) throw std::runtime_error("can't read the server table " + serverTable);
+    const auto mark = text->find(practice::kServerTableMark);
+    if (mark == std::string::npos) return std::nullopt;
+    const auto start = mark + practice::kServerTableMark.size();
+    return text->substr(start, text->find_first_of("\t\r\n", start) - start);
+}
+
+std::string pathAndQuery(const std::string& url) {
+    constexpr std::string_view kAfterScheme = "://";
+    const auto scheme = url.find(kAfterScheme);
+    const auto path = url.find('/', scheme == std::string::npos ? 0 : scheme + kAfterScheme.size());
+    return path == std::string::npos ? "/" : url.substr(path);
+}
+
+}  // namespace
+
+Host::Host(const Options& options, const PracticeSetup& setup)
+    : mSize(options.size),
+      mResources(findPack(options.resources)),
+      mHome(options.home),
+      mPractice(options.servers.empty() ? startPractice(mHome, mResources, setup) : nullptr),
+      mServerTable(mPractice ? saveServerTable(mHome, *mPractice) : fs::absolute(options.servers).string()),
+      mPracticeAddress(findPracticeAddress(mServerTable)),
+      mJava(mHome, mPracticeAddress.has_value()) {
+    engine::Files::setResourceDirectory(mResources);
+    engine::Files::setWritablePath(mHome.path());
+    engine::Files::substitute(kServerTable, mServerTable);
+    if (mPracticeAddress) {
+        // The game's only requests are registrations and deliveries, and neither address has a port.
+        engine::HttpClient::setUrlRewriter([this](const std::string& url) { return *mPracticeAddress + pathAndQuery(url); });
+    }
+}
+
+Host::~Host() {
+    engine::Application::end();
+}
+
+void Host::launch() {
+    JNIEnv env;
+    JNI_OnLoad(&mJava, nullptr);
+    Java_com_Lumo_Lumo_LumoRenderer_nativeInit(&env, nullptr, mSize.width, mSize.height);
+}
+
+void Host::step(float seconds) {
+    if (mInBackground) return;
+    engine::RenderThread::runPosted();
+    engine::Director::instance().step(seconds);
+}
+
+void Host::setInBackground(bool inBackground) {
+    auto* application = engine::Application::current();
+    if (!application || std::exchange(mInBackground, inBackground) == inBackground) return;
+    if (inBackground) {
+        engine::TouchDispatcher::instance().touchCancelled();
+        application->applicationDidEnterBackground();
+    } else {
+        application->applicationWillEnterForeground();
+    }
+}
+
+}  // namespace desktop

@@ -1,0 +1,65 @@
+#include "desktop/JavaPart.h"
+
+#include <random>
+#include <stdexcept>
+
+#include <fmt/core.h>
+
+#include "app/NativeEntry.h"
+#include "core/EventSystem.h"
+#include "desktop/Home.h"
+#include "engine/service/Files.h"
+#include "engine/service/RenderThread.h"
+
+namespace desktop {
+namespace {
+
+constexpr std::string_view kAppClass = "com/Lumo/Lumo/Lumo";
+constexpr engine::JavaMethod kGetDeviceId{"getDeviceUUID", "()Ljava/lang/String;"};
+constexpr engine::JavaMethod kGetActivity{"rtnActivity", "()Ljava/lang/Object;"};
+constexpr engine::JavaMethod kBuyProduct{"buyProduct", "(Ljava/lang/String;)V"};
+
+std::string randomId() {
+    std::random_device random;
+    return fmt::format("{:08x}{:08x}{:08x}{:08x}", random(), random(), random(), random());
+}
+
+// The id is the player's only credential, so one that can't be read is never replaced.
+std::string deviceId(const std::string& path) {
+    if (!engine::Files::exists(path) && !engine::Files::writePath(path, randomId() + '\n')) {
+        throw std::runtime_error("can't write " + path);
+    }
+    const auto content = engine::Files::readPath(path).value_or("");
+    auto id = content.substr(0, content.find_first_of(" \t\r\n"));
+    if (id.empty()) throw std::runtime_error(path + " holds no device id; restore it, or remove it to start afresh");
+    return id;
+}
+
+}  // namespace
+
+JavaPart::JavaPart(const Home& home, bool storeIsOpen)
+    : mDeviceId(deviceId(home.path("device-id"))), mActivity(storeIsOpen) {}
+
+jobject JavaPart::callStatic(std::string_view className, const engine::JavaMethod& method) {
+    if (className != kAppClass) return nullptr;
+    if (method == kGetDeviceId) return &mDeviceId;
+    return method == kGetActivity ? &mActivity : nullptr;
+}
+
+bool JavaPart::Activity::call(const engine::JavaMethod& method, const std::string& argument) {
+    if (method != kBuyProduct) return false;
+    buyProduct(argument);
+    return true;
+}
+
+void JavaPart::Activity::buyProduct(const std::string& productId) {
+    if (!mStoreIsOpen) return showTip("The store is not available on this server.");
+    engine::RenderThread::post([this, productId] {
+        JNIEnv env;
+        engine::JavaString product(productId);
+        engine::JavaString transaction(randomId());
+        Java_com_Lumo_Lumo_Lumo_buySuccess(&env, this, &product, &transaction);
+    });
+}
+
+}  // namespace desktop

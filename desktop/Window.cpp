@@ -1,0 +1,177 @@
+#include "desktop/Window.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+#include <SDL.h>
+
+#include "desktop/Host.h"
+#include "engine/base/Clock.h"
+#include "engine/draw/Renderer.h"
+#include "engine/scene/Director.h"
+#include "engine/touch/Keyboard.h"
+#include "engine/touch/TouchDispatcher.h"
+
+namespace desktop {
+namespace {
+
+using engine::Keyboard;
+
+// Leaves room for the title bar.
+constexpr float kMaxShareOfDisplay = 0.92f;
+constexpr int kMinSide = 100;
+constexpr double kBackgroundInterval = 0.1;
+
+[[noreturn]] void fail(const std::string& reason) {
+    throw std::runtime_error("can't open a window: " + reason);
+}
+
+bool isSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+FrameSize fitToDisplay(FrameSize wanted) {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return wanted;
+    const engine::Size room = engine::Size(usable.w, usable.h) * kMaxShareOfDisplay;
+    const engine::Size size(wanted.width, wanted.height);
+    const auto fitted = size * std::min({1.f, room.width / size.width, room.height / size.height});
+    return {static_cast<int>(fitted.width), static_cast<int>(fitted.height)};
+}
+
+void paste() {
+    const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
+    if (text) Keyboard::insertText(text.get());
+}
+
+// An input method may compose only while an edit box takes text.
+void followKeyboardFocus() {
+    const bool wanted = Keyboard::focused() != nullptr;
+    if (wanted == (SDL_IsTextInputActive() == SDL_TRUE)) return;
+    if (wanted) {
+        SDL_StartTextInput();
+    } else {
+        SDL_StopTextInput();
+    }
+}
+
+}  // namespace
+
+Window::Video::Video() {
+    const bool driverChosen = isSet("SDL_VIDEODRIVER");
+    if (!driverChosen && !isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) {
+        fail("there is no display (lumo-drive plays without one)");
+    }
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // Left to itself, SDL falls back on a driver that shows nothing.
+    if (!driverChosen) SDL_SetHint(SDL_HINT_VIDEODRIVER, isSet("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail(std::string("the display does not answer: ") + SDL_GetError());
+}
+
+Window::Video::~Video() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::Destroy::operator()(SDL_Window* window) const {
+    SDL_DestroyWindow(window);
+}
+
+void Window::Destroy::operator()(SDL_Renderer* renderer) const {
+    SDL_DestroyRenderer(renderer);
+}
+
+Window::Window(Host& host, FrameSize size) : mHost(host) {
+    const auto fitted = fitToDisplay(size);
+    mWindow.reset(SDL_CreateWindow("Lumo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, fitted.width, fitted.height,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!mWindow) fail(SDL_GetError());
+    SDL_SetWindowMinimumSize(mWindow.get(), kMinSide, kMinSide);
+    mSdlRenderer.reset(SDL_CreateRenderer(mWindow.get(), -1, SDL_RENDERER_PRESENTVSYNC));
+    if (!mSdlRenderer) fail(SDL_GetError());
+    mRenderer = std::make_unique<engine::Renderer>(mSdlRenderer.get());
+}
+
+Window::~Window() = default;
+
+void Window::run() {
+    double previous = engine::Clock::seconds();
+    double due = previous;
+    while (!mClosed) {
+        for (SDL_Event event; SDL_PollEvent(&event) != 0;) handle(event);
+
+        const double now = engine::Clock::seconds();
+        mHost.step(static_cast<float>(now - previous));
+        previous = now;
+        followKeyboardFocus();
+        if (!mHost.isInBackground()) draw();
+
+        const double interval =
+            mHost.isInBackground() ? kBackgroundInterval : engine::Director::instance().animationInterval();
+        due = std::max(due + interval, now);
+        std::this_thread::sleep_for(std::chrono::duration<double>(due - engine::Clock::seconds()));
+    }
+}
+
+void Window::handle(const SDL_Event& event) {
+    auto& touch = engine::TouchDispatcher::instance();
+    switch (event.type) {
+        case SDL_QUIT: mClosed = true; break;
+        case SDL_WINDOWEVENT: handleWindowEvent(event.window); break;
+        case SDL_KEYDOWN: handleKey(event.key); break;
+        case SDL_TEXTINPUT: Keyboard::insertText(event.text.text); break;
+        case SDL_MOUSEMOTION: touch.touchMoved(toDesign(event.motion.x, event.motion.y)); break;
+        case SDL_MOUSEWHEEL: touch.wheel(toDesign(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY); break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_LEFT) touch.touchBegan(toDesign(event.button.x, event.button.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT) touch.touchEnded(toDesign(event.button.x, event.button.y));
+            break;
+        default: break;
+    }
+}
+
+void Window::handleWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_MINIMIZED: mHost.setInBackground(true); break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED: mHost.setInBackground(false); break;
+        default: break;
+    }
+}
+
+void Window::handleKey(const SDL_KeyboardEvent& event) {
+    switch (event.keysym.sym) {
+        case SDLK_BACKSPACE: Keyboard::deleteBackward(); break;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: Keyboard::pressReturn(); break;
+        case SDLK_ESCAPE: Keyboard::dismiss(); break;
+        case SDLK_v:
+            if ((event.keysym.mod & KMOD_CTRL) != 0) paste();
+            break;
+        default: break;
+    }
+}
+
+void Window::draw() {
+    engine::Director::instance().render(*mRenderer);
+    SDL_RenderPresent(mSdlRenderer.get());
+}
+
+engine::Point Window::toDesign(int x, int y) const {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(mWindow.get(), &width, &height);
+    auto& director = engine::Director::instance();
+    director.setFrameSize({width, height});
+    return director.frameToDesign({x, y});
+}
+
+}  // namespace desktop
