@@ -8,6 +8,7 @@
 #include "app/NativeEntry.h"
 #include "core/EventSystem.h"
 #include "desktop/Home.h"
+#include "engine/base/Log.h"
 #include "engine/service/Files.h"
 #include "engine/service/RenderThread.h"
 
@@ -53,7 +54,10 @@ bool JavaPart::Activity::call(const engine::JavaMethod& method, const std::strin
 }
 
 void JavaPart::Activity::buyProduct(const std::string& productId) {
-    if (!mStoreIsOpen) return showTip("The store is not available on this server.");
+    if (!mStoreIsOpen) {
+        engine::logWarning("the store is closed: only a practice server gives its goods away");
+        return showTip("The store is not available on this server.");
+    }
     engine::RenderThread::post([this, productId] {
         JNIEnv env;
         engine::JavaString product(productId);

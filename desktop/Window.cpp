@@ -101,6 +101,7 @@ Window::Window(Host& host, FrameSize size) : mHost(host) {
 Window::~Window() = default;
 
 void Window::run() {
+    mClosed = false;
     double previous = engine::Clock::seconds();
     double due = previous;
     while (!mClosed) {

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/scene/Director.h"
+#include "engine/touch/TouchDispatcher.h"
 #include "engine/service/Audio.h"
 #include "engine/service/Files.h"
 #include "engine/service/HttpClient.h"
@@ -26,7 +28,12 @@ Application* Application::current() {
 }
 
 void Application::end() {
+    // The scene leaves while the game that its views report to is still there.
+    Director::instance().reset();
     running.reset();
+    TouchDispatcher::instance().reset();
+    Director::instance().reset();
+
     HttpClient::reset();
     RenderThread::discardPosted();
     Audio::shutDown();

@@ -21,7 +21,7 @@ public:
     // Null when none is running.
     static Application* current();
 
-    // Destroys the running application, if any, and returns the services to their first state. Unflushed settings
+    // Destroys the running application, if any, and returns the whole engine to its first state. Unflushed settings
     // are written first.
     static void end();
 };

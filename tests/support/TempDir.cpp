@@ -17,6 +17,10 @@ TempDir::~TempDir() {
     engine::Files::remove(mPath);
 }
 
+void TempDir::copyFixture(std::string_view name) const {
+    fs::copy(fs::path(LUMO_FIXTURES_DIR) / name, mPath, fs::copy_options::recursive);
+}
+
 std::string TempDir::write(std::string_view name, std::string_view content) const {
     const fs::path file = path(name);
     fs::create_directories(file.parent_path());

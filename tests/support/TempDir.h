@@ -15,6 +15,8 @@ public:
     const std::string& path() const { return mPath; }
     std::string path(std::string_view name) const { return (mPath + '/').append(name); }
 
+    // Copies in what a folder of tests/fixtures holds.
+    void copyFixture(std::string_view name) const;
     // Creates the folders on the way, and returns the file's path.
     std::string write(std::string_view name, std::string_view content) const;
     // Empty for a missing file.

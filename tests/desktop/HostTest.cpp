@@ -1,0 +1,91 @@
+#include "desktop/Host.h"
+
+#include <gmock/gmock.h>
+
+#include "app/Game.h"
+#include "core/Tables.h"
+#include "core/table/Columns.h"
+#include "core/table/TableId.h"
+#include "engine/service/UserStore.h"
+#include "tests/support/GameTest.h"
+#include "tests/support/TestHttpServer.h"
+#include "tests/support/ZipBuilder.h"
+
+namespace {
+
+using engine::JavaBridge;
+using testing::HasSubstr;
+
+constexpr const char* kAppClass = "com/Lumo/Lumo/Lumo";
+
+std::string deviceId() {
+    return JavaBridge::callStaticString(kAppClass, {"getDeviceUUID", "()Ljava/lang/String;"}).value();
+}
+
+void buy(const std::string& product) {
+    jobject activity = JavaBridge::callStaticObject(kAppClass, {"rtnActivity", "()Ljava/lang/Object;"});
+    ASSERT_TRUE(activity && activity->call({"buyProduct", "(Ljava/lang/String;)V"}, product));
+}
+
+std::string serverTable(const std::string& name, const std::string& updateHost) {
+    return "Id\tName\tAddress\tPort\tUnused\tUpdateHost\tState\nINT\tSTRING\tSTRING\tINT\tINT\tSTRING\tINT\n9\t" + name +
+           "\t127.0.0.1\t1\t-1\t" + updateHost + "\t1\n";
+}
+
+using HostTest = GameTest;
+
+TEST_F(HostTest, AHomeKeepsItsDeviceIdAndSettingsAndHoldsOneGame) {
+    launch();
+    const auto id = deviceId();
+    EXPECT_THAT(id, testing::MatchesRegex("[0-9a-f]{32}"));
+    EXPECT_EQ(home.mode("device-id"), 0600U);
+    EXPECT_THROW(desktop::Home{home.path()}, std::runtime_error);
+
+    engine::UserStore::set("unflushed", "kept");
+    play("restart");
+    EXPECT_EQ(deviceId(), id);
+    EXPECT_EQ(engine::UserStore::get("unflushed"), "kept");
+
+    driver.reset();
+    options.game.home = home.path("another");
+    launch();
+    EXPECT_NE(deviceId(), id);
+}
+
+TEST_F(HostTest, TheServerTableLeadsToThePracticeServerUntilAnUpdateReplacesIt) {
+    launch();
+    EXPECT_EQ(findRow(TableId::SelectServer, Game::sm_SelectServer).integer(SelectServer::Port), server().gamePort());
+
+    server().publishUpdate("2", buildZip({{"SelectServer.tab", serverTable("Updated", server().httpAddress())}}));
+    ASSERT_TRUE(Game::CheckVersion());
+    Game::CheckUpData();
+    driver->step();
+    EXPECT_EQ(Game::getSelectServerName(), "Updated");
+}
+
+TEST_F(HostTest, TheStoreDeliversToAPracticeServerElsewhereAndToNoOther) {
+    TestHttpServer web;
+    const auto table = serverTable("Elsewhere", TestHttpServer::deadUrl());
+    options.game.servers = home.write("servers.tab", engine::concat(table, practice::kServerTableMark, web.url(), '\n'));
+    launch();
+    EXPECT_EQ(driver->practiceServer(), nullptr);
+    EXPECT_EQ(Game::getSelectServerName(), "Elsewhere");
+    buy("gems");
+    buy("gems");
+    play("wait 0.1");
+    const auto requests = web.requests();
+    ASSERT_EQ(requests.size(), 2U);
+    EXPECT_EQ(requests[0].path, "/android/deliver.php");
+    EXPECT_EQ(requests[0].query.at("product_id"), "gems");
+    EXPECT_NE(requests[0].query.at("transaction_id"), requests[1].query.at("transaction_id"));
+
+    home.write("servers.tab", table);
+    play("restart");
+    const auto logged = home.read("lumo.log").size();
+    buy("gems");
+    play("wait 0.1");
+    EXPECT_EQ(web.requests().size(), 2U);
+    EXPECT_THAT(home.read("lumo.log").substr(logged), HasSubstr("the store is closed"));
+}
+
+}  // namespace

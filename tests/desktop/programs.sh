@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# The programs as a user meets them: programs.sh BIN-DIRECTORY refusals|window
+set -euo pipefail
+bin=$1
+work=$(mktemp -d)
+game=''
+trap '[[ -z $game ]] || kill "$game"; rm -rf "$work"' EXIT
+export XDG_DATA_HOME=$work/data SDL_AUDIODRIVER=dummy
+unset SDL_VIDEODRIVER WAYLAND_DISPLAY
+
+# refuses TEXT COMMAND...: the command fails with one line, which holds the text.
+refuses() {
+    local said
+    if said=$("${@:2}" 2>&1 < /dev/null) || [[ $said != *"$1"* || $said == *$'\n'* ]]; then
+        echo "Expected '${*:2}' to fail with one line about '$1', but it said: $said"
+        exit 1
+    fi
+}
+
+refusals() {
+    [[ $("$bin/lumo" --version) == "lumo "[0-9]* ]]
+    touch "$work/file"
+    for program in lumo lumo-drive; do
+        refuses --frobnicate "$bin/$program" --frobnicate
+        refuses WxH "$bin/$program" --size 640x0
+        refuses "home directory" "$bin/$program" --home "$work/file/home"
+        refuses "no content pack" "$bin/$program" --resources "$work"
+        refuses "server table" "$bin/$program" --servers "$work/gone.tab"
+    done
+    refuses "no display" env -u DISPLAY "$bin/lumo"
+    refuses "display does not answer" env DISPLAY=:4321 "$bin/lumo"
+    refuses "can't read the script" "$bin/lumo-drive" "$work/gone.lumo"
+}
+
+# On a 1024 x 600 display. The graphics driver's leaks are not ours to find.
+window() {
+    ASAN_OPTIONS=detect_leaks=0 "$bin/lumo" --size 640x1136 &
+    game=$!
+    eval "$(timeout 120 xdotool search --sync --onlyvisible --name '^Lumo$' getwindowgeometry --shell)"
+    ((HEIGHT <= 600 && WIDTH * 100 / HEIGHT == 56)) || { echo "The window is $WIDTH x $HEIGHT"; exit 1; }
+    refuses "another game" "$bin/lumo"
+
+    kill -TERM "$game"
+    wait "$game"
+    game=''
+    [[ -s $XDG_DATA_HOME/lumo/settings.xml ]]
+}
+
+"$2"
