@@ -78,7 +78,8 @@ Host::Host(const Options& options, const PracticeSetup& setup)
     engine::Files::substitute(kServerTable, mServerTable);
     if (mPracticeAddress) {
         // The game's only requests are registrations and deliveries, and neither address has a port.
-        engine::HttpClient::setUrlRewriter([this](const std::string& url) { return *mPracticeAddress + pathAndQuery(url); });
+        engine::HttpClient::setUrlRewriter(
+            [this](const std::string& url) { return *mPracticeAddress + pathAndQuery(url); });
     }
 }
 

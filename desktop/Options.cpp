@@ -16,18 +16,21 @@ constexpr int kBadUsage = 2;
 std::optional<int> parseSide(std::string_view text) {
     int side = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), side);
-    if (error != std::errc() || end != text.data() + text.size() || side < kMinSide || side > kMaxSide) return std::nullopt;
+    if (error != std::errc() || end != text.data() + text.size() || side < kMinSide || side > kMaxSide)
+        return std::nullopt;
     return side;
 }
 
 void addSharedOptions(CLI::App& app, Options& options) {
     const auto setSize = [&options](const std::string& text) {
         const auto size = FrameSize::parse(text);
-        if (!size) throw CLI::ValidationError("--size", fmt::format("give WxH, each from {} to {}", kMinSide, kMaxSide));
+        if (!size)
+            throw CLI::ValidationError("--size", fmt::format("give WxH, each from {} to {}", kMinSide, kMaxSide));
         options.size = *size;
     };
     app.add_option("--home", options.home, "The writable directory; $XDG_DATA_HOME/lumo by default")->type_name("DIR");
-    app.add_option("--resources", options.resources, "The content pack: the folder that holds phone/")->type_name("DIR");
+    app.add_option("--resources", options.resources, "The content pack: the folder that holds phone/")
+        ->type_name("DIR");
     app.add_option_function<std::string>("--size", setSize, "The frame size; 640x960 by default")->type_name("WxH");
     app.add_option("--servers", options.servers, "A SelectServer.tab to use; no practice server is started")
         ->type_name("FILE");

@@ -3,13 +3,13 @@
 #include <utility>
 
 #include "engine/scene/Director.h"
-#include "engine/touch/TouchDispatcher.h"
 #include "engine/service/Audio.h"
 #include "engine/service/Files.h"
 #include "engine/service/HttpClient.h"
 #include "engine/service/JavaBridge.h"
 #include "engine/service/RenderThread.h"
 #include "engine/service/UserStore.h"
+#include "engine/touch/TouchDispatcher.h"
 
 namespace engine {
 namespace {

@@ -1,11 +1,10 @@
-#include "desktop/Host.h"
-
 #include <gmock/gmock.h>
 
 #include "app/Game.h"
 #include "core/Tables.h"
 #include "core/table/Columns.h"
 #include "core/table/TableId.h"
+#include "desktop/Host.h"
 #include "engine/service/UserStore.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/TestHttpServer.h"
@@ -28,8 +27,8 @@ void buy(const std::string& product) {
 }
 
 std::string serverTable(const std::string& name, const std::string& updateHost) {
-    return "Id\tName\tAddress\tPort\tUnused\tUpdateHost\tState\nINT\tSTRING\tSTRING\tINT\tINT\tSTRING\tINT\n9\t" + name +
-           "\t127.0.0.1\t1\t-1\t" + updateHost + "\t1\n";
+    return "Id\tName\tAddress\tPort\tUnused\tUpdateHost\tState\nINT\tSTRING\tSTRING\tINT\tINT\tSTRING\tINT\n9\t" +
+           name + "\t127.0.0.1\t1\t-1\t" + updateHost + "\t1\n";
 }
 
 using HostTest = GameTest;
@@ -66,7 +65,8 @@ TEST_F(HostTest, TheServerTableLeadsToThePracticeServerUntilAnUpdateReplacesIt) 
 TEST_F(HostTest, TheStoreDeliversToAPracticeServerElsewhereAndToNoOther) {
     TestHttpServer web;
     const auto table = serverTable("Elsewhere", TestHttpServer::deadUrl());
-    options.game.servers = home.write("servers.tab", engine::concat(table, practice::kServerTableMark, web.url(), '\n'));
+    options.game.servers =
+        home.write("servers.tab", engine::concat(table, practice::kServerTableMark, web.url(), '\n'));
     launch();
     EXPECT_EQ(driver->practiceServer(), nullptr);
     EXPECT_EQ(Game::getSelectServerName(), "Elsewhere");

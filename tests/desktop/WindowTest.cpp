@@ -1,5 +1,3 @@
-#include "desktop/Window.h"
-
 #include <cstdlib>
 #include <cstring>
 
@@ -7,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "desktop/Host.h"
+#include "desktop/Window.h"
 #include "engine/draw/Image.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"

@@ -73,7 +73,8 @@ TEST_F(ScriptTest, EveryKindOfTargetIsTappedWhereItIs) {
 
     play("tap onBuy\ntap onBuy#2\ntap mBuy\ntap \"Buy\"\ntap \"all\"\ntap 100,300\ntap 100,200\ntap " + picture + "#2");
     EXPECT_EQ(pressed, "Buy all;Buy;Buy all;Buy;Buy all;Buy;Buy;");
-    EXPECT_EQ(play("targets"), "mBuy onBuy " + picture + " \"Buy all\" 100,100\nonBuy#2 " + picture + "#2 \"Buy\" 100,300\n");
+    EXPECT_EQ(play("targets"),
+              "mBuy onBuy " + picture + " \"Buy all\" 100,100\nonBuy#2 " + picture + "#2 \"Buy\" 100,300\n");
     EXPECT_THAT(failureOf("tap onBuy#3"), HasSubstr("only 2"));
     EXPECT_THAT(failureOf("tap \"Hidden\""), HasSubstr("not visible"));
 }

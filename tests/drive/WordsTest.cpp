@@ -1,6 +1,6 @@
-#include "tools/drive/Words.h"
-
 #include <gtest/gtest.h>
+
+#include "tools/drive/Words.h"
 
 namespace {
 

@@ -37,7 +37,8 @@ constexpr std::int64_t kSeededDate = 1'749'009'600;
 }  // namespace
 
 Driver::MissingContent::MissingContent()
-    : mPreviousSink(engine::setMissingAssetSink([this](engine::Asset, std::string_view name) { names.emplace(name); })) {}
+    : mPreviousSink(
+          engine::setMissingAssetSink([this](engine::Asset, std::string_view name) { names.emplace(name); })) {}
 
 Driver::MissingContent::~MissingContent() {
     engine::setMissingAssetSink(std::move(mPreviousSink));
@@ -89,7 +90,8 @@ void Driver::wait(double seconds) {
 bool Driver::waitUntil(const std::function<bool()>& condition, double seconds) {
     const auto start = Clock::microseconds();
     while (!condition()) {
-        if (std::chrono::microseconds(Clock::microseconds() - start) >= std::chrono::duration<double>(seconds)) return false;
+        if (std::chrono::microseconds(Clock::microseconds() - start) >= std::chrono::duration<double>(seconds))
+            return false;
         step();
     }
     return true;
@@ -143,7 +145,8 @@ engine::Image Driver::drawFrame() {
 
 void Driver::checkContent() {
     const auto missing = std::exchange(mMissing.names, {});
-    if (mOptions.strict && !missing.empty()) throw ScriptError(fmt::format("missing content: {}", fmt::join(missing, ", ")));
+    if (mOptions.strict && !missing.empty())
+        throw ScriptError(fmt::format("missing content: {}", fmt::join(missing, ", ")));
 }
 
 practice::PracticeServer* Driver::practiceServer() const {

@@ -13,9 +13,12 @@
 namespace drive {
 namespace {
 
-constexpr std::array kPhrases{"Ada",       "tester42", "12345678", "-1",       " ",
-                              "%s%n%9999d", "龍の騎士",  "a|b,c\t\"", "\xFF\xC3", "\b\b\b\b\b\b\b\b",
-                              "hello\n",   "Quite a long sentence, longer than any edit box of the game would care for"};
+constexpr std::array kPhrases{"Ada",      "tester42",
+                              "12345678", "-1",
+                              " ",        "%s%n%9999d",
+                              "龍の騎士", "a|b,c\t\"",
+                              "\xFF\xC3", "\b\b\b\b\b\b\b\b",
+                              "hello\n",  "Quite a long sentence, longer than any edit box of the game would care for"};
 constexpr double kPauseSeconds = 2;
 
 class Monkey {

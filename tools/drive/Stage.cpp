@@ -123,7 +123,8 @@ Stage::Stage() {
 
     const auto& dispatcher = engine::TouchDispatcher::instance();
     const auto handlers = dispatcher.reachableNodes();
-    const auto modal = std::ranges::find_if(handlers, [](const Node* node) { return as<ModalLayer>(*node) != nullptr; });
+    const auto modal =
+        std::ranges::find_if(handlers, [](const Node* node) { return as<ModalLayer>(*node) != nullptr; });
     mFocus = modal == handlers.end() ? dispatcher.frontNode() : *modal;
 }
 
@@ -197,9 +198,11 @@ Point Stage::locate(const Word& target) const {
     const auto ordinal = target.ordinal.value_or(1);
     if (ordinal <= reachable.size()) return touchPoint(*reachable[ordinal - 1]);
 
-    if (!reachable.empty()) throw ScriptError(target.spelling() + ": there are only " + std::to_string(reachable.size()));
+    if (!reachable.empty())
+        throw ScriptError(target.spelling() + ": there are only " + std::to_string(reachable.size()));
     if (visibleMatches(target).empty()) throw ScriptError(target.spelling() + " is not visible");
-    throw ScriptError(target.spelling() + " is out of reach: another screen, a dialog or the tutorial takes the touches");
+    throw ScriptError(target.spelling() +
+                      " is out of reach: another screen, a dialog or the tutorial takes the touches");
 }
 
 Stage::Nodes Stage::visibleMatches(const Word& word) const {
@@ -212,7 +215,8 @@ Stage::Nodes Stage::visibleMatches(const Word& word) const {
 Stage::Nodes Stage::reachableMatches(const Word& word) const {
     auto found = visibleMatches(word);
     const auto prefer = [&found](const auto& isBetter) {
-        if (std::ranges::any_of(found, isBetter)) std::erase_if(found, [&](const Node* node) { return !isBetter(node); });
+        if (std::ranges::any_of(found, isBetter))
+            std::erase_if(found, [&](const Node* node) { return !isBetter(node); });
     };
     std::erase_if(found, [this](const Node* node) { return !canReach(*node); });
     prefer([this](const Node* node) { return isWithin(*node, mFocus); });
@@ -250,7 +254,8 @@ std::vector<Word> Stage::namesOf(const Node& control) const {
         const auto* sprite = as<engine::Sprite>(*node);
         const auto* label = as<engine::Label>(*node);
         if (sprite && node->parent() == &control) add(*node, sprite->pictureName(), false);
-        if (label && isWithin(*node, mFocus) && control.containsWorldPoint(touchPoint(*node))) add(*node, label->text(), true);
+        if (label && isWithin(*node, mFocus) && control.containsWorldPoint(touchPoint(*node)))
+            add(*node, label->text(), true);
     }
     return names;
 }

@@ -29,5 +29,6 @@ int main(int argc, char** argv) {
         drive::runScript(driver, file.is_open() ? file : std::cin, std::cout);
         return EXIT_SUCCESS;
     };
-    return desktop::runProgram({"lumo-drive", "Plays Lumo by a script, without a window.", addOptions, play}, argc, argv);
+    return desktop::runProgram({"lumo-drive", "Plays Lumo by a script, without a window.", addOptions, play}, argc,
+                               argv);
 }
