@@ -22,6 +22,7 @@
 #include "data/session/LoginData.h"
 #include "net/NetworkSystem.h"
 #include "server/Common/Packets/AllPackets.h"
+#include "server/Common/XStdio.h"
 
 namespace {
 
@@ -89,7 +90,8 @@ bool SendLogicPacket::HeartBeat() {
 bool SendLogicPacket::CreateRole(int choice) {
     if (!dataPool().m_bInitialised) return false;
     CGCreateRolePacket packet;
-    packet.userId = loginData().getUserId();
+    // Cut exactly as in the role-list request, or the server would take it for another account.
+    XStdio::Strcpy_s(packet.userId.bytes.data(), loginData().getUserId().c_str(), UserId::kWidth);
     packet.reserved = 0;
     packet.name = loginData().getLoginName();
     packet.choice = choice;
