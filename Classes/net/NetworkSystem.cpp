@@ -94,10 +94,8 @@ bool NetworkSystem::SendPacket(const Packet& packet) {
         engine::logInfo(mInitialised ? "m_nNetworkState != NET_DATA_WORKING" : "m_pClientSocket == X_NULL");
         return false;
     }
-    if (!mConnection || !mConnection->socket->IsSocketValid()) {
-        logOff();
-        return false;
-    }
+    // The next tick logs off. Doing it here would free the game state under the screen that is sending.
+    if (!mConnection || !mConnection->socket->IsSocketValid()) return false;
     if (isRepeat(packet.GetPacketID())) return false;
 
     mConnection->stream.WritePacket(packet);

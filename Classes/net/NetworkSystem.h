@@ -21,7 +21,7 @@ public:
     ~NetworkSystem() override;
 
     void Initial();
-    // Safe from inside a handler or a send. Initial() may follow.
+    // Safe from inside a handler. Initial() may follow.
     void Release();
     void Tick(unsigned elapsedMs);
 

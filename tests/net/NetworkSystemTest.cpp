@@ -146,14 +146,20 @@ TEST_F(Network, AnExceptionalConditionLogsOff) {
     EXPECT_TRUE(server.seesClose());
 }
 
+TEST_F(Network, ASendOnAClosedSocketLeavesTheLogOffToTheNextTick) {
+    logIn();
+    network().DisconnectServer();
+    EXPECT_FALSE(network().SendPacket(CGHeartBeatPacket()));
+    EXPECT_NE(objectManager().getSelf(), nullptr);
+    tick();
+    expectLoggedOff();
+}
+
 TEST_F(Network, ALogOffInsideAHandlerDropsTheFramesBehindIt) {
     connect();
     // The role list delivers this event at once, in the middle of its handler.
-    const GameEventCallback sendOnAClosedSocket = [](const tGameEventData*, void*) {
-        network().DisconnectServer();
-        EXPECT_FALSE(network().SendPacket(CGHeartBeatPacket()));
-    };
-    EventSystem::GetSingleton()->RegisterEventFunctionHandle(GAME_EVNET_USER_LOGIN_CLOSE, sendOnAClosedSocket, nullptr);
+    const GameEventCallback logOff = [](const tGameEventData*, void*) { Game::logOffCallBack(); };
+    EventSystem::GetSingleton()->RegisterEventFunctionHandle(GAME_EVNET_USER_LOGIN_CLOSE, logOff, nullptr);
 
     receive(frameOf(41, "ff*8") + frameOf(353, "05000000"));
     expectLoggedOff();
