@@ -23,6 +23,11 @@ constexpr std::array kNameStarts = {"Ash",   "Briar", "Cinder", "Dusk",  "Ember"
 constexpr std::array kNameEnds = {"blade", "brook", "crest", "fall", "fang",  "field", "heart", "helm", "mane",
                                   "mere",  "ridge", "shade", "song", "spear", "vale",  "ward",  "wing"};
 
+std::string rivalName(int number) {
+    const auto index = static_cast<std::size_t>(number);
+    return engine::concat(kNameStarts[index % kNameStarts.size()], kNameEnds[index % kNameEnds.size()]);
+}
+
 void train(const Tables& tables, Hero& hero, int level) {
     hero.level = std::clamp(level, 1, tables.rows(TableId::HeroExp).back().key());
     hero.quality = std::min(hero.quality + level / kLevelsPerQuality, tables.rows(TableId::HeroQuality).back().key());
@@ -69,15 +74,8 @@ Player makeRival(const Tables& tables, int number, int level) {
     return rival;
 }
 
-X_GUID rivalGuid(int number) {
-    Player rival;
-    rival.number = kFirstRival + number;
-    return rival.guid();
-}
-
-std::string rivalName(int number) {
-    const auto index = static_cast<std::size_t>(number);
-    return engine::concat(kNameStarts[index % kNameStarts.size()], kNameEnds[index % kNameEnds.size()]);
+int rivalNumber(X_GUID guid) {
+    return guid.low == 0 && guid.high <= INT32_MAX ? static_cast<int>(guid.high) - kFirstRival : -1;
 }
 
 void showHeroesOf(Turn& turn, const Player& other) {

@@ -7,8 +7,8 @@ namespace practice {
 
 // Numbers count from 0; the arena takes the first thousand.
 Player makeRival(const Tables& tables, int number, int level);
-X_GUID rivalGuid(int number);
-std::string rivalName(int number);
+// Negative for an identity that is not a rival's.
+int rivalNumber(X_GUID guid);
 
 // Opens the client's screen of another player's heroes.
 void showHeroesOf(Turn& turn, const Player& other);

@@ -92,10 +92,9 @@ void sendLadder(Turn& turn) {
 }
 
 int numberOf(X_GUID guid) {
-    for (int number = 0; number < kRivals; ++number) {
-        if (rivalGuid(number) == guid) return number;
-    }
-    refuse(Text::NoSuchPlayer);
+    const int number = rivalNumber(guid);
+    require(number >= 0 && number < kRivals, Text::NoSuchPlayer);
+    return number;
 }
 
 void challenge(Turn& turn, const CGArenaChallengePacket& request) {
