@@ -43,7 +43,7 @@
 
 // #include "ui/hero/SkillInspectUI.h"
 
-// #include "ui/town/SettingUI.h"
+#include "ui/town/SettingUI.h"
 
 // #include "ui/battle/LevelListUI.h"
 
@@ -63,13 +63,13 @@
 
 // #include "ui/inventory/equipmentSellUI.h"
 
-// #include "ui/town/userInfoUI.h"
+#include "ui/town/userInfoUI.h"
 
 #include "ui/activity/cheeseActivityUI.h"
 
 #include "ui/town/NoticeUi.h"
 
-// #include "ui/town/UserUpgradeUI.h"
+#include "ui/town/UserUpgradeUI.h"
 
 // #include "ui/inventory/rechargeUI.h"
 
@@ -136,7 +136,7 @@ std::vector<std::unique_ptr<UI>> createScreens() {
 
     // screens.push_back(std::make_unique<SkillInspectUI>());
 
-    // screens.push_back(std::make_unique<SettingUI>());
+    screens.push_back(std::make_unique<SettingUI>());
 
     // screens.push_back(std::make_unique<LevelListUI>());
 
@@ -156,13 +156,13 @@ std::vector<std::unique_ptr<UI>> createScreens() {
 
     // screens.push_back(std::make_unique<equipmentSellUI>());
 
-    // screens.push_back(std::make_unique<userInfoUI>());
+    screens.push_back(std::make_unique<userInfoUI>());
 
     screens.push_back(std::make_unique<cheeseActivityUI>());
 
     screens.push_back(std::make_unique<NoticeUi>());
 
-    // screens.push_back(std::make_unique<UserUpgradeUI>());
+    screens.push_back(std::make_unique<UserUpgradeUI>());
 
     // screens.push_back(std::make_unique<rechargeUI>());
 
