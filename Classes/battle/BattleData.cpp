@@ -32,7 +32,7 @@ void handOutStates(const BattleObjectPool& pool, BattleSide side, const BoundedL
 
 void BattleData::PrepareData(const cFightInfo* report) {
     if (!report) return;
-    mReport = std::make_unique<cFightInfo>(*report);
+    mReport = std::make_shared<cFightInfo>(*report);
     placeStrays(mReport->attackers);
     placeStrays(mReport->defenders);
     for (cFightRoundInfo& round : mReport->rounds) std::ranges::for_each(round.attacks, limitHits);

@@ -15,6 +15,9 @@ public:
     // Back to before the first round, with everybody alive, for a replay.
     void Rewind();
 
+    // Expires with the fighters: when the fight is destroyed, or the next report takes its place.
+    std::weak_ptr<const cFightInfo> report() const { return mReport; }
+
     // Prepares the next round; false when there is none.
     bool tickRound();
     // The number of rounds prepared so far.
@@ -33,6 +36,6 @@ public:
 
 private:
     BattleObjectPool mPool;
-    std::unique_ptr<cFightInfo> mReport;
+    std::shared_ptr<cFightInfo> mReport;
     int mRound = 0;
 };

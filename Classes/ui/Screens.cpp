@@ -13,7 +13,7 @@
 
 #include "ui/town/MainPageUI.h"
 
-// #include "ui/battle/BattleFieldUI.h"
+#include "ui/battle/BattleFieldUI.h"
 
 // #include "ui/hero/HeroRecruitUI.h"
 
@@ -53,7 +53,7 @@
 
 // #include "ui/activity/AltarUI.h"
 
-// #include "ui/battle/FightResultUI.h"
+#include "ui/battle/FightResultUI.h"
 
 #include "ui/town/TipUi.h"
 
@@ -106,7 +106,7 @@ std::vector<std::unique_ptr<UI>> createScreens() {
 
     screens.push_back(std::make_unique<MainPageUI>());
 
-    // screens.push_back(std::make_unique<BattleFieldUI>());
+    screens.push_back(std::make_unique<BattleFieldUI>());
 
     // screens.push_back(std::make_unique<HeroRecruitUI>());
 
@@ -146,7 +146,7 @@ std::vector<std::unique_ptr<UI>> createScreens() {
 
     // screens.push_back(std::make_unique<AltarUI>());
 
-    // screens.push_back(std::make_unique<FightResultUI>());
+    screens.push_back(std::make_unique<FightResultUI>());
 
     screens.push_back(std::make_unique<TipUi>());
 
