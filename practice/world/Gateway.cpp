@@ -77,8 +77,8 @@ bool Gateway::onFrame(ClientId client, PacketId id, ByteView body) {
 bool Gateway::onRequest(ClientId client, PacketId id, ByteView body) {
     const Requests::Decoder* decode = mWorld.requests().find(id);
     if (!decode) {
-        engine::logInfo("practice server: nothing answers the message with id ", id);
-        return true;
+        // The protocol has requests that no screen sends; those do no harm.
+        return static_cast<std::size_t>(id) < kPacketIdLimit;
     }
     const Turn::Step step = (*decode)(body);
     if (step) mWorld.play(mWorld.playerOf(client), step);

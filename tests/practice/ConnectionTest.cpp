@@ -1,0 +1,169 @@
+#include <filesystem>
+
+#include "engine/base/Log.h"
+#include "tests/practice/PracticeTest.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using ConnectionTest = PracticeTest;
+
+constexpr const char* kSave = "practice/players/1.json";
+
+TEST_F(ConnectionTest, RefusesBadNamesAndThenCreatesTheRole) {
+    const std::string forbidden = "a" + tables.rows(TableId::Filter).front().text(Filter::Word);
+    const std::pair<std::string, Text> refusals[] = {
+        {"", Text::NameLength},     {"   ", Text::NameLength},        {std::string(32, 'x'), Text::NameLength},
+        {"Rowan", Text::NameTaken}, {forbidden, Text::NameForbidden}, {"a\nb", Text::NameForbidden},
+    };
+    TestClient novice(*server);
+    ASSERT_TRUE(novice.askRole("device").isNone());
+    for (const auto& [name, reason] : refusals) {
+        novice.createRole("device", name);
+        EXPECT_EQ(novice.result(), reason) << name;
+    }
+
+    novice.createRole("device", "Wren");
+    const X_GUID role = novice.answer<GCRetRolelistPacket>().role;
+    novice.createRole("device", "Wren II");
+    EXPECT_EQ(novice.result(), Text::RoleExists);
+
+    novice.enter(role);
+    EXPECT_EQ(novice.detail.name->view(), "Wren");
+    EXPECT_EQ(novice.detail.guideGroup, 0);
+    EXPECT_EQ(novice.detail.fightHeroes->front(), novice.hero(tables.config(ConfigKey::StarterHero)).guid);
+}
+
+TEST_F(ConnectionTest, RefusesAnotherClientVersion) {
+    TestClient old(*server);
+    EXPECT_TRUE(old.askRole("veteran", "1.0.3").isNone());
+    EXPECT_EQ(old.result(), Text::VersionRefused);
+    EXPECT_EQ(old.answer<GCGameResultPacket>().parameter, 1);
+}
+
+TEST_F(ConnectionTest, NobodyEntersAnotherUsersRole) {
+    TestClient thief(*server);
+    thief.askRole("thief");
+    thief.enter(client->detail.player);
+    EXPECT_FALSE(thief.isConnected());
+    EXPECT_FALSE(thief.detail.name);
+}
+
+TEST_F(ConnectionTest, ASecondLoginTakesOverFromTheFirst) {
+    auto second = std::make_unique<TestClient>(*server);
+    second->enter(second->askRole("veteran"));
+    client->receive();
+    EXPECT_EQ(client->result(), Text::AlreadyLoggedIn);
+    EXPECT_FALSE(client->isConnected());
+    client = std::move(second);
+    EXPECT_TRUE(fight(kFirstStage));
+}
+
+TEST_F(ConnectionTest, AMalformedFrameDropsThatClientAlone) {
+    const Bytes frames[] = {
+        {101, 0, 0, 255, 255, 255, 255},     // endless
+        {101, 0, 0, 2, 0, 0, 0, 1, 2},       // too short for its fields
+        {1, 0, 0, 1, 0, 0, 0, 9},            // too long for them
+        {1, 0, 1, 0, 0, 0, 0},               // encrypted
+        {62, 0, 0, 4, 0, 0, 0, 7, 0, 0, 0},  // more entries than fit
+        {0xFF, 0x7F, 0, 0, 0, 0, 0},         // no such message
+    };
+    int number = 0;
+    for (const Bytes& frame : frames) {
+        const auto other = newPlayer(engine::concat("Other", ++number));
+        other->sendBytes(frame);
+        EXPECT_FALSE(other->isConnected()) << number;
+    }
+    TestClient early(*server);
+    early.send<CGMailAskOpenPacket>();
+    EXPECT_FALSE(early.isConnected());
+    EXPECT_TRUE(fight(kFirstStage));
+}
+
+TEST_F(ConnectionTest, FramesMayArriveInPiecesOrTogether) {
+    Bytes bytes = encodeFrame(CGAskItemListPacket());
+    appendFrame(bytes, CGMailAskOpenPacket());
+    appendFrame(bytes, CGAskAchievementPacket());
+    client->sendBytes(ByteView(bytes).first(3));
+    client->sendBytes(ByteView(bytes).subspan(3, 6));
+    EXPECT_THAT(client->answerIds(), ElementsAre());
+    client->sendBytes(ByteView(bytes).subspan(9));
+    EXPECT_THAT(client->answerIds(),
+                ElementsAre(PacketId::GCNewItemList, PacketId::GCMailOpen, PacketId::GCRetAchievement));
+}
+
+TEST_F(ConnectionTest, RefusesAndDropsConnectionsOnDemand) {
+    server->setAccepting(false);
+    EXPECT_FALSE(TestClient(*server).isConnected());
+    EXPECT_TRUE(fight(kFirstStage));
+
+    server->setAccepting(true);
+    server->dropConnections();
+    client->receive();
+    EXPECT_FALSE(client->isConnected());
+    EXPECT_FALSE(TestClient(*server).askRole("veteran").isNone());
+}
+
+TEST_F(ConnectionTest, ATakenPortOrAMissingPackIsReported) {
+    const practice::Options options{.home = home.path(), .resources = LUMO_PACK_DIR, .seed = 1};
+    auto gamePortTaken = options;
+    gamePortTaken.gamePort = server->gamePort();
+    auto httpPortTaken = options;
+    httpPortTaken.httpPort = server->httpPort();
+    auto noPack = options;
+    noPack.resources = home.path();
+    for (const auto& bad : {gamePortTaken, httpPortTaken, noPack}) {
+        EXPECT_THROW(practice::PracticeServer{bad}, std::runtime_error);
+    }
+}
+
+TEST_F(ConnectionTest, WhatTheClientHasSeenIsOnDiskWhileTheServerStillRuns) {
+    ASSERT_TRUE(fight(kFirstStage));
+    TempDir copy;
+    copy.write(kSave, home.read(kSave));
+    practice::PracticeServer second(
+        {.home = copy.path(), .resources = LUMO_PACK_DIR, .seed = 1, .simulatedClock = true});
+    TestClient returning(second);
+    returning.enter(returning.askRole("veteran"));
+    EXPECT_EQ(returning.picture(), client->picture());
+}
+
+TEST_F(ConnectionTest, ATurnThatCannotBeSavedIsUndone) {
+    const std::string obstacle = home.path(kSave) + ".new";
+    std::filesystem::create_directory(obstacle);
+    redeem("LANTERN");
+    EXPECT_THAT(client->answerIds(), ElementsAre(PacketId::GCGameResult));
+    EXPECT_EQ(client->result(), Text::RequestRefused);
+
+    std::filesystem::remove(obstacle);
+    redeem("LANTERN");
+    EXPECT_EQ(client->result(), Text::GiftCodeAccepted);
+}
+
+TEST_F(ConnectionTest, ADamagedSaveIsSetAsideAndReported) {
+    const std::string sound = home.read(kSave);
+    const auto with = [&](std::string_view before, std::string_view after) {
+        return std::string(sound).replace(sound.find(before), before.size(), after);
+    };
+    const std::string damages[] = {sound.substr(0, sound.size() / 2), "[]",
+                                   with("\"gems\": 3000", "\"gems\": \"many\""), with("\"slot\": 0", "\"slot\": 9999"),
+                                   with("\"gems\": 3000", "\"gems\": 30000000000")};
+    std::string log;
+    const auto earlierSink = engine::setLogSink([&](engine::LogLevel, std::string_view line) { log = line; });
+    int copy = 0;
+    for (const std::string& damaged : damages) {
+        home.write(kSave, damaged);
+        restart();
+        const std::string aside = engine::concat(kSave, ".damaged", ++copy == 1 ? "" : std::to_string(copy));
+        EXPECT_TRUE(client->askRole("veteran").isNone());
+        EXPECT_EQ(home.read(aside), damaged);
+        EXPECT_THAT(log, HasSubstr(aside));
+    }
+    engine::setLogSink(earlierSink);
+
+    playAsNewPlayer();
+    EXPECT_FALSE(home.has(kSave));
+}
+
+}  // namespace
