@@ -6,6 +6,8 @@ work=$(mktemp -d)
 game=''
 trap '[[ -z $game ]] || kill "$game"; rm -rf "$work"' EXIT
 export XDG_DATA_HOME=$work/data SDL_AUDIODRIVER=dummy
+# The display's libraries leak, and that is not ours to find.
+export ASAN_OPTIONS=detect_leaks=0
 unset SDL_VIDEODRIVER WAYLAND_DISPLAY
 
 # refuses TEXT COMMAND...: the command fails with one line, which holds the text.
@@ -32,9 +34,9 @@ refusals() {
     refuses "can't read the script" "$bin/lumo-drive" "$work/gone.lumo"
 }
 
-# On a 1024 x 600 display. The graphics driver's leaks are not ours to find.
+# On a 1024 x 600 display.
 window() {
-    ASAN_OPTIONS=detect_leaks=0 "$bin/lumo" --size 640x1136 &
+    "$bin/lumo" --size 640x1136 &
     game=$!
     eval "$(timeout 120 xdotool search --sync --onlyvisible --name '^Lumo$' getwindowgeometry --shell)"
     ((HEIGHT <= 600 && WIDTH * 100 / HEIGHT == 56)) || { echo "The window is $WIDTH x $HEIGHT"; exit 1; }
