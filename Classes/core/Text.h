@@ -99,6 +99,8 @@ enum class Text : int {
     TriesLabel = 544,
     ActivityUsedUp = 548,
     OpeningHours = 549,
+    TrialTerms = 760,  // %d level, %d action points
+    AltarOpensAt = 761,  // %d level
     OfferRecharge = 550,
     ConfirmRefreshOffers = 551,  // %d coins
     BearPointsLeftLabel = 552,

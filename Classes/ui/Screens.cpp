@@ -51,7 +51,7 @@
 
 // #include "ui/social/RankListUI.h"
 
-// #include "ui/activity/AltarUI.h"
+#include "ui/activity/AltarUI.h"
 
 #include "ui/battle/FightResultUI.h"
 
@@ -144,7 +144,7 @@ std::vector<std::unique_ptr<UI>> createScreens() {
 
     // screens.push_back(std::make_unique<RankListUI>());
 
-    // screens.push_back(std::make_unique<AltarUI>());
+    screens.push_back(std::make_unique<AltarUI>());
 
     screens.push_back(std::make_unique<FightResultUI>());
 

@@ -34,6 +34,12 @@ void HuoDongData::setHuoDongState(int id, int state, int count) {
     }
 }
 
+std::vector<HuoDong*> HuoDongData::getHuoDongs(EM_HUODONG_TYPE kind) const {
+    std::vector<HuoDong*> activities = getHuoDongs();
+    std::erase_if(activities, [kind](const HuoDong* activity) { return activity->GetType() != kind; });
+    return activities;
+}
+
 bool HuoDongData::getShakeHuoDongEnable() const {
     const auto shake = std::ranges::find(mActivities, EM_HUODONG_TYPE::Shake, &HuoDong::GetType);
     return shake != mActivities.end() && (*shake)->isRunning();

@@ -16,6 +16,7 @@ public:
     void setHuoDong(int id, int state, int count);
     void setHuoDongState(int id, int state, int count);
     std::vector<HuoDong*> getHuoDongs() const { return pointersTo(mActivities); }
+    std::vector<HuoDong*> getHuoDongs(EM_HUODONG_TYPE kind) const;
 
     bool getShakeHuoDongEnable() const;
     // Not while the goddess already won stands in the team.

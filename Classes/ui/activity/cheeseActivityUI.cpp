@@ -6,6 +6,11 @@
 #include "data/activity/HuoDongData.h"
 #include "framework/Compose.h"
 #include "net/SendLogicPacket.h"
+#include "ui/activity/hub/AltarPage.h"
+#include "ui/activity/hub/BearPointPage.h"
+#include "ui/activity/hub/MealsPage.h"
+#include "ui/activity/hub/ShakePage.h"
+#include "ui/activity/hub/TrialPage.h"
 
 using namespace engine;
 
@@ -91,7 +96,12 @@ void cheeseActivityUI::turnToShake(const tGameEventData& event, ShakeStep otherw
 }
 
 cheeseActivityUIView::cheeseActivityUIView() {
-    // PAGES 0-4 and 7
+    mPages[Kind::Cheese] = std::make_unique<MealsPage>(*this);
+    mPages[Kind::Tower] = std::make_unique<TrialPage>(*this, TrialPage::kTower);
+    mPages[Kind::Creep] = std::make_unique<TrialPage>(*this, TrialPage::kCreep);
+    mPages[Kind::Altar] = std::make_unique<AltarPage>(*this);
+    mPages[Kind::BearPoints] = std::make_unique<BearPointPage>(*this);
+    mPages[Kind::Shake] = std::make_unique<ShakePage>(*this);
 
     // mPages[Kind::Escort] = std::make_unique<EscortPage>(*this);
     // mPages[Kind::BloodBattle] = std::make_unique<BloodBattleUIView>(*this);

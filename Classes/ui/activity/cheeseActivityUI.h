@@ -10,6 +10,7 @@
 #include "engine/draw/Sprite.h"
 #include "framework/UI.h"
 #include "ui/activity/hub/ActivityPage.h"
+#include "ui/activity/hub/OfferingFlame.h"
 #include "ui/element/PageStrip.h"
 
 enum class ShakeStep { Introduction, Shaking, Waiting, Goddess };
@@ -44,6 +45,7 @@ public:
     cheeseActivityUI* screen() const { return controller<cheeseActivityUI>(); }
     // Makes a page's node visible, at the place where pages are shown.
     void present(engine::Node& page) const;
+    OfferingFlame& flame() { return mFlame; }
 
 private:
     void bind(engine::Bindings& layout) override;
@@ -61,6 +63,7 @@ private:
 
     engine::RefPtr<PageStrip> mNavPage;
     std::map<EM_HUODONG_TYPE, std::unique_ptr<ActivityPage>> mPages;
+    OfferingFlame mFlame;
 };
 
 using cheeseActivityUIViewLoader = ViewLoader<cheeseActivityUIView>;
