@@ -53,6 +53,7 @@ enum class Text : int {
     GiftOpened = 204,
     GiftCodeRefused = 206,
     GiftCodeAccepted = 207,
+    MealEaten = 230,
     EnvoyAtTop = 250,
     NoEscortsLeft = 251,
     NoRobsLeft = 252,
@@ -99,8 +100,6 @@ enum class Text : int {
     TriesLabel = 544,
     ActivityUsedUp = 548,
     OpeningHours = 549,
-    TrialTerms = 760,  // %d level, %d action points
-    AltarOpensAt = 761,  // %d level
     OfferRecharge = 550,
     ConfirmRefreshOffers = 551,  // %d coins
     BearPointsLeftLabel = 552,
@@ -255,6 +254,8 @@ enum class Text : int {
     BloodChooseBuffer = 740,
     WoodStoreFull = 742,
     SkipRefused = 744,
+    TrialTerms = 760,  // %d level, %d action points
+    AltarOpensAt = 761,  // %d level
 
     // What the server writes: mail, notices and greetings.
     WelcomeMailTitle = 800,

@@ -96,4 +96,29 @@ GCNewHeroListPacket emptyHeroList(const Player& owner, EM_HERO_CONTAINER_TYPE co
     return list;
 }
 
+void reportHero(Turn& turn, const Hero& hero, const Hero& before) {
+    const HeroAttrData record = recordOf(turn.tables, turn.player, hero);
+    GCHeroDetailAttrPacket detail;
+    detail.owner = record.owner;
+    detail.hero = hero.guid;
+    // Each of these makes a screen redraw.
+    if (hero.level != before.level) detail.level = hero.level;
+    if (hero.quality != before.quality) detail.quality = hero.quality;
+    if (hero.bearPoints != before.bearPoints) detail.bearPoints = hero.bearPoints;
+    if (hero.skills != before.skills) detail.skills = record.skills;
+
+    detail.experience = record.experience;
+    detail.physicAttack = record.physicAttack;
+    detail.magicAttack = record.magicAttack;
+    detail.physicDefence = record.physicDefence;
+    detail.magicDefence = record.magicDefence;
+    detail.hp = detail.maxHp = record.maxHp;
+    detail.mp = detail.maxMp = record.maxMp;
+    detail.hit = record.hit;
+    detail.dodge = record.dodge;
+    detail.equipment = record.equipment;
+    detail.colorId = record.colorId;
+    turn.send(detail);
+}
+
 }  // namespace practice

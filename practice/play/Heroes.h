@@ -21,6 +21,8 @@ std::vector<int> drawHeroKinds(const Tables& tables, Dice& dice, std::size_t cou
 Team ownTeam(const Turn& turn);
 
 HeroAttrData recordOf(const Tables& tables, const Player& owner, const Hero& hero);
+// Tells the client the values of one of the player's heroes, and what has changed about it.
+void reportHero(Turn& turn, const Hero& hero, const Hero& before);
 // A list of the owner's heroes, for now without entries.
 GCNewHeroListPacket emptyHeroList(const Player& owner, EM_HERO_CONTAINER_TYPE container, std::size_t size);
 

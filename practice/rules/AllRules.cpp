@@ -1,8 +1,11 @@
 #include "practice/rules/AchievementRules.h"
+#include "practice/rules/ActivityRules.h"
+#include "practice/rules/AltarRules.h"
 #include "practice/rules/ArenaRules.h"
 #include "practice/rules/BagRules.h"
 #include "practice/rules/ChatRules.h"
 #include "practice/rules/DetailRules.h"
+#include "practice/rules/GoddessRules.h"
 #include "practice/rules/HeroRules.h"
 #include "practice/rules/LevelRules.h"
 #include "practice/rules/MailRules.h"
@@ -25,6 +28,9 @@ std::vector<std::unique_ptr<Rules>> allRules() {
     rules.push_back(std::make_unique<ShopRules>());
     rules.push_back(std::make_unique<PurchaseRules>());
     rules.push_back(std::make_unique<LevelRules>());
+    rules.push_back(std::make_unique<ActivityRules>());
+    rules.push_back(std::make_unique<AltarRules>());
+    rules.push_back(std::make_unique<GoddessRules>());
     rules.push_back(std::make_unique<ChatRules>());
     rules.push_back(std::make_unique<MailRules>());
     rules.push_back(std::make_unique<ArenaRules>());

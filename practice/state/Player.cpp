@@ -183,6 +183,7 @@ void Player::fields(Archive& archive) {
     archive("offers", offers);
     archive("freeRefreshes", freeRefreshes);
     archive("stages", stages);
+    archive("activities", activities);
     archive("tasksHandedIn", tasksHandedIn);
     archive("achievementsClaimed", achievementsClaimed);
     archive("deeds", deeds);

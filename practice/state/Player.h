@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/table/CellValues.h"
+#include "practice/state/Activities.h"
 #include "practice/world/Calendar.h"
 #include "server/Common/GameDefine.h"
 
@@ -133,6 +134,7 @@ struct Player {
     Reserve freeRefreshes;
 
     std::map<int, StageRecord> stages;
+    Activities activities;
     std::set<int> tasksHandedIn;
     std::set<int> achievementsClaimed;
     std::map<int, int> deeds;  // see deed()

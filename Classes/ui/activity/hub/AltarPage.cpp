@@ -26,6 +26,12 @@ const HeroAltar* altarAt(std::size_t index) {
     return heroAltarData().getAltar(static_cast<int>(index));
 }
 
+Color colorOf(std::string_view text) {
+    Color color;
+    UtilTools::strToColor(text, color.r, color.g, color.b);
+    return color;
+}
+
 void requestChoice(const HeroAltar& altar) {
     SendLogicPacket::SarificeOper(EM_SACRIFICE_OPER_TYPE::SelectAltar, altar.getID());
 }

@@ -1,5 +1,6 @@
 #include "ui/activity/hub/BearPointPage.h"
 
+#include "battle/effects/FightTips.h"
 #include "core/SoundSystem.h"
 #include "core/Tables.h"
 #include "core/Text.h"
@@ -12,7 +13,6 @@
 #include "framework/dialog/ModalDialogView.h"
 #include "net/SendLogicPacket.h"
 #include "ui/activity/cheeseActivityUI.h"
-#include "ui/battle/FightTips.h"
 #include "ui/element/Navigation.h"
 
 using namespace engine;
@@ -66,9 +66,8 @@ void BearPointPage::endPurchaseEffect() {
     const Purchase* purchase = effect ? effect->userData<Purchase>() : nullptr;
     if (purchase && playerData().bearPointPurchases > purchase->purchasesBefore) {
         // The tip is made for losses, so it changes the sign.
-        hub()
-            .addChild(FightTips::createWith(FightTipType::Mana, -offerOf(purchase->tier).amount, 0))
-            ->setPosition(windowAt(0.33f, 0.6f));
+        FightTips* gain = FightTips::createWith(FightTipKind::Mp, -offerOf(purchase->tier).amount);
+        addAt(&hub(), gain, windowAt(0.33f, 0.6f));
     }
     hub().flame().putOut();
 }

@@ -16,6 +16,12 @@ namespace {
 // The layout puts her frame above this, and her name and values above the frame.
 constexpr int kFigureZOrder = 10;
 
+std::string showcasePicture(int colorId) {
+    constexpr std::string_view kLetters = "wgbzyc";
+    const auto index = static_cast<std::size_t>(colorId - 1);
+    return concat("hero_info_", kLetters.substr(index < kLetters.size() ? index : 0, 1), ".png");
+}
+
 }  // namespace
 
 void GoddessPanel::bind(Bindings& layout) {

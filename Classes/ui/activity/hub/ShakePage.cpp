@@ -9,6 +9,7 @@
 #include "core/platform/SdkHandler.h"
 #include "core/table/Columns.h"
 #include "core/table/ConfigKey.h"
+#include "core/table/TableId.h"
 #include "data/DataPool.h"
 #include "data/activity/HuoDongData.h"
 #include "data/object/ObjectHero.h"

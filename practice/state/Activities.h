@@ -1,0 +1,57 @@
+// What is saved of a player's meals, trials, altars and goddess.
+#pragma once
+
+#include <array>
+#include <map>
+
+#include "practice/state/Archive.h"
+#include "server/Common/X_GUID.h"
+
+namespace practice {
+
+// Its row of HuoDong.tab.
+inline constexpr int kShakeActivity = 10;
+
+// The numbers are those of the activity list.
+enum class ActivityState { NotStarted = 0, Running = 1, Over = 2 };
+
+struct Activity {
+    ActivityState state = ActivityState::NotStarted;
+    int usesToday = 0;
+
+    void fields(Archive& archive) {
+        archive("state", state);
+        archive("usesToday", usesToday);
+    }
+    bool operator==(const Activity&) const = default;
+};
+
+struct Altar {
+    int damage = 0;
+    std::array<int, 3> awards = {-1, -1, -1};
+
+    void fields(Archive& archive) {
+        archive("damage", damage);
+        archive("awards", awards);
+    }
+    bool operator==(const Altar&) const = default;
+};
+
+struct Activities {
+    std::map<int, Activity> listed;
+    std::map<int, Altar> altars;  // those that were ever chosen
+    int chosenAltar = -1;
+    X_GUID goddess;  // one of the guests
+    int goddessCalls = 0;
+
+    void fields(Archive& archive) {
+        archive("listed", listed);
+        archive("altars", altars);
+        archive("chosenAltar", chosenAltar);
+        archive("goddess", goddess);
+        archive("goddessCalls", goddessCalls);
+    }
+    bool operator==(const Activities&) const = default;
+};
+
+}  // namespace practice
