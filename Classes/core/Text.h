@@ -254,7 +254,7 @@ enum class Text : int {
     BloodChooseBuffer = 740,
     WoodStoreFull = 742,
     SkipRefused = 744,
-    TrialTerms = 760,  // %d level, %d action points
+    TrialTerms = 760,    // %d level, %d action points
     AltarOpensAt = 761,  // %d level
 
     // What the server writes: mail, notices and greetings.

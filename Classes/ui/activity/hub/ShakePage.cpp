@@ -7,9 +7,7 @@
 #include "core/Text.h"
 #include "core/UtilTools.h"
 #include "core/platform/SdkHandler.h"
-#include "core/table/Columns.h"
 #include "core/table/ConfigKey.h"
-#include "core/table/TableId.h"
 #include "data/DataPool.h"
 #include "data/activity/HuoDongData.h"
 #include "data/object/ObjectHero.h"
@@ -99,8 +97,7 @@ void ShakePage::updateShakeLayer() {
 }
 
 void ShakePage::updateWaitLayer() {
-    const Row setting = findRow(TableId::Config, ConfigKey::ShakeSeconds);
-    const int seconds = setting ? setting.integer(Config::Value) : kUsualShakeSeconds;
+    const int seconds = configValue(ConfigKey::ShakeSeconds, kUsualShakeSeconds);
     mShakeMidLabel->setText(langText(Text::ShakeSummary, seconds, huoDongData().getShakeNum()));
 }
 

@@ -16,7 +16,7 @@ using namespace engine;
 
 void TrialPage::bind(Bindings& layout) {
     layout.member(concat("mNodePos", mPlace.name), mPage);
-    for (int number = 1; Stage& stage : mStages) {
+    for (int number = 1; Stage & stage : mStages) {
         layout.member(concat("m", mPlace.name, "Name", number), stage.name);
         layout.member(concat("m", mPlace.name, "Terms", number), stage.terms);
         layout.member(concat("m", mPlace.name, "Btn", number), stage.button);
