@@ -97,6 +97,12 @@ bool Driver::waitUntil(const std::function<bool()>& condition, double seconds) {
     return true;
 }
 
+// Its scene takes the stage in the next frame. In real time, the events that rebuild it may be spread over several.
+void Driver::letScreenArrive() {
+    step();
+    if (!mClock) wait(kReactionSeconds);
+}
+
 void Driver::tap(engine::Point point) {
     TouchDispatcher::instance().touchBegan(point);
     wait(kPressSeconds);

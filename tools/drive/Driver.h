@@ -48,6 +48,8 @@ public:
     void wait(double seconds);
     // False when it has not come true after that long.
     bool waitUntil(const std::function<bool()>& condition, double seconds);
+    // A screen counts as shown a little before it can be touched.
+    void letScreenArrive();
 
     // In design points. Each leaves the game time to ask the server and show the answer.
     void tap(engine::Point point);

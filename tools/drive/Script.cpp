@@ -64,8 +64,7 @@ void awaitCondition(const Call& call, double patience) {
 
 void until(const Call& call) {
     awaitCondition(call, call.arguments.size() > 1 ? seconds(call.arguments[1]) : kDefaultPatience);
-    // A screen counts as shown a frame before its scene takes the stage.
-    call.driver.step();
+    call.driver.letScreenArrive();
 }
 
 void drag(const Call& call) {
