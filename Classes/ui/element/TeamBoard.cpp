@@ -6,6 +6,7 @@
 #include "data/object/ObjectHero.h"
 #include "framework/Compose.h"
 #include "framework/widget/HeroHeadIcon.h"
+#include "ui/element/HeroHead.h"
 
 using namespace engine;
 
@@ -15,7 +16,6 @@ constexpr int kHeadPriority = 10;
 constexpr int kEmptyPlacePriority = 20;
 constexpr int kLiftedBy = 10;
 constexpr float kShortestDrag = 10;
-constexpr int kBestColor = 6;
 
 }  // namespace
 
@@ -38,13 +38,11 @@ void TeamBoard::show(const std::vector<ObjectHero*>& team) {
 }
 
 void TeamBoard::addHead(std::size_t place, ObjectHero& hero) {
-    const int color = hero.GetColorId();
-    auto* icon =
-        HeroHeadIcon::createWithFile(hero.GetHeadIcon(), color >= 1 && color <= kBestColor ? color : 1, hero.GetLevel(),
-                                     {.began = [this](Node* head) { heroItemTouchBeginHook(head); },
-                                      .ended = [this](Node* head) { heroItemTouchEndHook(head); },
-                                      .movable = true,
-                                      .priority = kHeadPriority});
+    auto* icon = HeroHeadIcon::createWithFile(hero.GetHeadIcon(), shownColorOf(hero), hero.GetLevel(),
+                                              {.began = [this](Node* head) { heroItemTouchBeginHook(head); },
+                                               .ended = [this](Node* head) { heroItemTouchEndHook(head); },
+                                               .movable = true,
+                                               .priority = kHeadPriority});
     const Sprite& mark = *mPlaces[place];
     mHeads[place] = {addAt(mark.parent(), icon, mark.position(), {.z = mark.zOrder() + 1}), &hero};
 }
