@@ -1,0 +1,97 @@
+#include <utility>
+#include <vector>
+
+#include "core/EventSystem.h"
+#include "data/DataPool.h"
+#include "data/object/ObjectHero.h"
+#include "data/object/PlayerData.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Scene.h"
+#include "framework/SceneManger.h"
+#include "tests/support/VeteranTest.h"
+
+namespace {
+
+using Town = VeteranTest;
+
+std::vector<std::string> teamHeads() {
+    std::vector<std::string> heads;
+    for (const ObjectHero* hero : playerData().GetFightHero()) heads.push_back(hero ? hero->GetHeadIcon() : "");
+    return heads;
+}
+
+TEST_F(Town, TheServerKeepsATeamRearrangedByDragging) {
+    std::vector<std::string> team = teamHeads();
+    play("drag " + team[0] + " " + team[1]);
+    std::swap(team[0], team[1]);
+    play("drag " + team[2] + " mPos6");
+    std::swap(team[2], team[5]);
+    // Beside every place.
+    play("drag " + team[3] + " 320,720");
+    EXPECT_EQ(teamHeads(), team);
+
+    play("restart");
+    logIn();
+    EXPECT_EQ(teamHeads(), team);
+}
+
+TEST_F(Town, NoticesRollInTurnAndOnlyOverTheMainPage) {
+    play("tap onNavg1\nwait 40");
+    pushEvent(GAME_EVENT_NOTICE_UPDATA, {"First notice", "Second notice", "Third notice"});
+    play(R"(until "First notice" 1
+            until "Second notice" 20
+            expect not "First notice"
+            tap onButtonUserInfo
+            expect not "Second notice"
+            tap onNavg1
+            until "Third notice" 1
+            until not "Third notice" 20)");
+}
+
+TEST_F(Town, TipsLeaveNothingBehind) {
+    const auto& nodes = SceneManger::GetSingleton()->GetCurrentScene()->children();
+    const std::size_t before = nodes.size();
+    showTip("One tip");
+    showTip("Another tip");
+    showConnectingTip();
+    play(R"(wait 0.5
+            expect "One tip"
+            expect "Another tip"
+            expect connect_back.png
+            wait 1)");
+    EXPECT_EQ(nodes.size(), before);
+}
+
+TEST_F(Town, ANewLevelShowsHowFarHeroesMayRise) {
+    for (const auto& [level, cap] : {std::pair<std::int16_t, int>{2, 7}, {69, 74}, {70, 75}, {90, 75}}) {
+        playerData().SetLevel(level);
+        pushEvent(GAME_EVNET_LVL_UPGRADE_SHOW);
+        const std::string texts = "\n" + play("wait 0.1\ntexts");
+        EXPECT_NE(texts.find(engine::concat('\n', level, "\nHeroes can now reach level\n", cap, '\n')),
+                  std::string::npos)
+            << texts;
+    }
+    play("tap onButtonRecruitHero\nexpect not UserUpgradeUI");
+}
+
+TEST_F(Town, EnergyIsRefusedForTheFirstReasonThatHolds) {
+    struct Case {
+        int purchases;
+        std::string tip;
+    };
+    play("tap onButtonUserInfo");
+    playerData().coin = 199;
+    for (const Case& each : {Case{100, "You can't buy more energy today."}, Case{99, "Level up to buy more energy."},
+                             Case{0, "Not enough coins."}}) {
+        playerData().actionPointPurchases = each.purchases;
+        play("tap onButtonPur\nexpect \"" + each.tip + "\"\nexpect not n_dailog_ok.png");
+    }
+
+    pushEvent(GAME_EVENT_USER_INFO_BUY_ACTION);
+    play(R"(until "You need more coins to buy energy." 1
+            tap cancelText.png
+            tap onButtonClose
+            expect not userInfoUI)");
+}
+
+}  // namespace
