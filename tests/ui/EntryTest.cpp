@@ -21,7 +21,7 @@ protected:
             table += engine::concat(id, "\tRealm ", id, "\t127.0.0.1\t", server().gamePort(), "\t-1\t",
                                     server().httpAddress(), '\t', state, '\n');
         }
-        DataBaseSystem::GetDataBase(TableId::SelectServer)->CreateDBFromMemory(table);
+        DataBaseSystem::GetSingleton()->GetDataBase(TableId::SelectServer)->CreateDBFromMemory(table);
     }
 
     // A package whose texts are just those of the login screen, with one of them changed.

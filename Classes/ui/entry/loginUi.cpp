@@ -59,7 +59,10 @@ void addLightning(Node* view) {
 }  // namespace
 
 void loginUi::CareEvent() {
-    showOn(GAME_EVENT_LOGIN_SHOW);
+    // The logo and the resource check both ask for this screen. Building it a second time would lose a touch.
+    on(GAME_EVENT_LOGIN_SHOW, [this](const tGameEventData&) {
+        if (!isShown()) Show(true);
+    });
     hideOn(GAME_EVENT_LOGIN_CLOSE);
 }
 
