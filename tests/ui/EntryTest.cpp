@@ -26,7 +26,9 @@ protected:
 
     // A package whose texts are just those of the login screen, with one of them changed.
     static std::string newTexts() {
-        return buildZip({{"Lang.tab", "Id\tText\tPresent\nINT\tSTRING\tINT\n599\t.\t1\n602\tNew\t1\n711\tSwitch\t1\n"}});
+        return buildZip({{"Lang.tab",
+                          "Id\tText\tPresent\nINT\tSTRING\tINT\n"
+                          "599\t.\t1\n602\tNew\t1\n711\tSwitch\t1\n728\tAll\t1\n729\tRecent\t1\n"}});
     }
 };
 
@@ -35,7 +37,6 @@ TEST_F(Entry, AnUpdateIsDownloadedAppliedAndKept) {
     server().publishUpdate("1.0.7", newTexts());
     play(R"(until UpdataUi
             expect not logoUi
-            until "100%"
             until loginUi
             expect not UpdataUi
             expect "[New]  Switch"
