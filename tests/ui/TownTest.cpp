@@ -71,7 +71,7 @@ TEST_F(Town, ANewLevelShowsHowFarHeroesMayRise) {
                   std::string::npos)
             << texts;
     }
-    play("tap onButtonRecruitHero\nexpect not UserUpgradeUI");
+    play("tap onNavg1\nexpect not UserUpgradeUI");
 }
 
 TEST_F(Town, EnergyIsRefusedForTheFirstReasonThatHolds) {

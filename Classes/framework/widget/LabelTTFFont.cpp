@@ -45,6 +45,7 @@ void LabelTTFFont::renderOutline() {
     auto* outline = engine::RenderTexture::create(size);
     mOutline = addChild(outline, -1);
     if (outline) {
+        outline->setPosition(size.center());
         const engine::Color letterColor = mLabel->color();
         mLabel->setColor(mOutlineColor);
         for (int pass = 0; pass < kOutlinePasses; ++pass) {

@@ -106,6 +106,7 @@ TEST_F(VisualWidgetTest, AnOutlineSurroundsTheLettersAndFollowsTheirText) {
     const int outline = pixelsOf(engine::color::kBlue);
     EXPECT_GT(outline, 100);
     EXPECT_GT(pixelsOf(engine::color::kRed), 100);
+    EXPECT_EQ(label->children().front()->worldBox(), label->worldBox());
 
     const float width = label->width();
     label->setString("III");
