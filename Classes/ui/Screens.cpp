@@ -45,7 +45,7 @@
 
 #include "ui/town/SettingUI.h"
 
-// #include "ui/battle/LevelListUI.h"
+#include "ui/battle/LevelListUI.h"
 
 // #include "ui/social/MessageUI.h"
 
@@ -138,7 +138,7 @@ std::vector<std::unique_ptr<UI>> createScreens() {
 
     screens.push_back(std::make_unique<SettingUI>());
 
-    // screens.push_back(std::make_unique<LevelListUI>());
+    screens.push_back(std::make_unique<LevelListUI>());
 
     // screens.push_back(std::make_unique<MessageUI>());
 

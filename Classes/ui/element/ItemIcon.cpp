@@ -2,6 +2,7 @@
 
 #include "core/Handle.h"
 #include "data/item/Item.h"
+#include "data/item/ItemInfo.h"
 #include "data/rules/GameHelper.h"
 #include "framework/Compose.h"
 
@@ -24,6 +25,14 @@ Icon* decorate(Icon* icon, const Item* item, const ItemIconStyle& style) {
 
 Sprite* addItemIcon(Node* parent, const Item& item, Point at, const ItemIconStyle& style) {
     return decorate(addPicture(parent, item.GetIcon(), at, {.scale = style.scale}), &item, style);
+}
+
+Sprite* addItemIcon(Node* parent, const ItemInfo& item, Point at, const ItemIconStyle& style) {
+    Sprite* icon = addItemIcon(parent, item.icon, at, style);
+    if (Sprite* badge = style.badge ? GameHelper::getSpriteLevel(item.level) : nullptr) {
+        addAt(icon, badge, icon->contentSize().center());
+    }
+    return icon;
 }
 
 Sprite* addItemIcon(Node* parent, std::string_view icon, Point at, const ItemIconStyle& style) {

@@ -8,6 +8,7 @@
 #include "engine/base/Geometry.h"
 
 class Item;
+struct ItemInfo;
 
 namespace engine {
 class Menu;
@@ -25,6 +26,9 @@ struct ItemIconStyle {
 };
 
 engine::Sprite* addItemIcon(engine::Node* parent, const Item& item, engine::Point at, const ItemIconStyle& style = {});
+// For an item that is known by its table row alone.
+engine::Sprite* addItemIcon(engine::Node* parent, const ItemInfo& item, engine::Point at,
+                            const ItemIconStyle& style = {});
 // For an item that is known by its picture alone.
 engine::Sprite* addItemIcon(engine::Node* parent, std::string_view icon, engine::Point at,
                             const ItemIconStyle& style = {});
