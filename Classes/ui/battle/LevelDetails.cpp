@@ -1,10 +1,10 @@
 #include "ui/battle/LevelDetails.h"
 
-#include ""
 #include "core/Text.h"
 #include "core/UtilTools.h"
 #include "data/object/ObjectManager.h"
 #include "data/progress/CopyScene.h"
+#include "engine/base/Log.h"
 #include "framework/Compose.h"
 #include "ui/element/ItemIcon.h"
 
