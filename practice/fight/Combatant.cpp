@@ -71,7 +71,8 @@ cFObjectInfo Combatant::beginRound() {
         state.impacts.push_back(suffer(status));
     }
     // The client pairs the changes that are not 0 with the impacts by position.
-    std::ranges::stable_partition(state.impacts, [](const auto& impact) { return impact.hpChange != 0; });
+    std::stable_partition(state.impacts.begin(), state.impacts.end(),
+                          [](const auto& impact) { return impact.hpChange != 0; });
     return state;
 }
 
