@@ -18,6 +18,10 @@ std::string headPicture(std::string_view cell) {
     return cell.size() < kExtensionLength ? std::string() : engine::concat("zhf_", cell);
 }
 
+std::string monsterHeadPicture(std::string_view cell) {
+    return asPng("zhf_", cell);
+}
+
 std::string bodyPicture(std::string_view cell) {
     return asPng("zhp_", cell);
 }

@@ -87,9 +87,9 @@
 
 // #include "ui/hero/OtherHeroInfoUI.h"
 
-// #include "ui/activity/EscortWoodUI.h"
+#include "ui/activity/EscortWoodUI.h"
 
-// #include "ui/activity/WoodShiZheUI.h"
+#include "ui/activity/WoodShiZheUI.h"
 
 #include "ui/town/placardUI.h"
 
@@ -180,9 +180,9 @@ std::vector<std::unique_ptr<UI>> createScreens() {
 
     // screens.push_back(std::make_unique<OtherHeroInfoUI>());
 
-    // screens.push_back(std::make_unique<EscortWoodUI>());
+    screens.push_back(std::make_unique<EscortWoodUI>());
 
-    // screens.push_back(std::make_unique<WoodShiZheUI>());
+    screens.push_back(std::make_unique<WoodShiZheUI>());
 
     screens.push_back(std::make_unique<placardUI>());
 

@@ -3,7 +3,9 @@
 #include "practice/rules/AltarRules.h"
 #include "practice/rules/ArenaRules.h"
 #include "practice/rules/BagRules.h"
+#include "practice/rules/BloodBattleRules.h"
 #include "practice/rules/ChatRules.h"
+#include "practice/rules/EscortRules.h"
 #include "practice/rules/DetailRules.h"
 #include "practice/rules/GoddessRules.h"
 #include "practice/rules/HeroRules.h"
@@ -34,6 +36,8 @@ std::vector<std::unique_ptr<Rules>> allRules() {
     rules.push_back(std::make_unique<ChatRules>());
     rules.push_back(std::make_unique<MailRules>());
     rules.push_back(std::make_unique<ArenaRules>());
+    rules.push_back(std::make_unique<BloodBattleRules>());
+    rules.push_back(std::make_unique<EscortRules>());
     rules.push_back(std::make_unique<AchievementRules>());
     rules.push_back(std::make_unique<TaskRules>());
     return rules;

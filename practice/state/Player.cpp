@@ -191,6 +191,8 @@ void Player::fields(Archive& archive) {
     archive("orders", orders);
     archive("mail", mail);
     archive("arena", arena);
+    archive("blood", blood);
+    archive("escort", escort);
 }
 
 }  // namespace practice

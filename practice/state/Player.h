@@ -10,6 +10,8 @@
 
 #include "core/table/CellValues.h"
 #include "practice/state/Activities.h"
+#include "practice/state/BloodStanding.h"
+#include "practice/state/EscortStanding.h"
 #include "practice/world/Calendar.h"
 #include "server/Common/GameDefine.h"
 
@@ -142,6 +144,8 @@ struct Player {
     std::map<int, Order> orders;  // by bill number
     std::vector<Letter> mail;
     ArenaStanding arena;
+    BloodStanding blood;
+    EscortStanding escort;
 
     X_GUID guid() const;
     // For the player's items and heroes; never given twice.

@@ -6,6 +6,8 @@
 #include "data/activity/HuoDongData.h"
 #include "framework/Compose.h"
 #include "net/SendLogicPacket.h"
+#include "ui/activity/hub/BloodBattleUIView.h"
+#include "ui/activity/hub/EscortPage.h"
 #include "ui/activity/hub/AltarPage.h"
 #include "ui/activity/hub/BearPointPage.h"
 #include "ui/activity/hub/MealsPage.h"
@@ -103,8 +105,8 @@ cheeseActivityUIView::cheeseActivityUIView() {
     mPages[Kind::BearPoints] = std::make_unique<BearPointPage>(*this);
     mPages[Kind::Shake] = std::make_unique<ShakePage>(*this);
 
-    // mPages[Kind::Escort] = std::make_unique<EscortPage>(*this);
-    // mPages[Kind::BloodBattle] = std::make_unique<BloodBattleUIView>(*this);
+    mPages[Kind::Escort] = std::make_unique<EscortPage>(*this);
+    mPages[Kind::BloodBattle] = std::make_unique<BloodBattleUIView>(*this);
 }
 
 void cheeseActivityUIView::bind(Bindings& layout) {

@@ -12,16 +12,17 @@ using namespace engine;
 
 namespace {
 
-constexpr int kHeadPriority = 10;
 constexpr int kEmptyPlacePriority = 20;
 constexpr int kLiftedBy = 10;
 constexpr float kShortestDrag = 10;
 
 }  // namespace
 
-void TeamBoard::attach(const Places& places, Handlers handlers) {
+void TeamBoard::attach(const Places& places, Handlers handlers, Look look) {
     mPlaces = places;
     mHandlers = std::move(handlers);
+    mLook = look;
+    if (!mHandlers.emptyPlaceTapped) return;
     for (const auto& place : mPlaces) {
         auto* marker = LogicTouchItem::createWithFile(
             "n_pos_gray.png", {.ended = mHandlers.emptyPlaceTapped, .priority = kEmptyPlacePriority});
@@ -42,9 +43,9 @@ void TeamBoard::addHead(std::size_t place, ObjectHero& hero) {
                                               {.began = [this](Node* head) { heroItemTouchBeginHook(head); },
                                                .ended = [this](Node* head) { heroItemTouchEndHook(head); },
                                                .movable = true,
-                                               .priority = kHeadPriority});
+                                               .priority = mLook.headPriority});
     const Sprite& mark = *mPlaces[place];
-    mHeads[place] = {addAt(mark.parent(), icon, mark.position(), {.z = mark.zOrder() + 1}), &hero};
+    mHeads[place] = {addAt(mark.parent(), icon, mark.position(), {.scale = mLook.headScale, .z = mark.zOrder() + 1}), &hero};
 }
 
 void TeamBoard::tapHead(std::size_t place) {

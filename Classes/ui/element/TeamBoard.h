@@ -17,14 +17,20 @@ public:
     using Places = std::array<engine::RefPtr<engine::Sprite>, kTeamSize>;
 
     struct Handlers {
-        std::function<void()> emptyPlaceTapped;
-        std::function<void(ObjectHero&)> heroTapped;
+        std::function<void()> emptyPlaceTapped = {};
+        std::function<void(ObjectHero&)> heroTapped = {};
         // The team as it stands after a drag, with null for an empty place.
         std::function<void(const std::vector<ObjectHero*>&)> rearranged;
     };
 
-    // Lays the markers of the empty places, which stay.
-    void attach(const Places& places, Handlers handlers);
+    struct Look {
+        float headScale;
+        int headPriority;
+    };
+    static constexpr Look kTownLook{.headScale = 1, .headPriority = 10};
+
+    // Lays the markers of the empty places, which stay, if a tap on one has a handler.
+    void attach(const Places& places, Handlers handlers, Look look = kTownLook);
     // Replaces the heads. A hero whom the server has not described yet leaves the place empty.
     void show(const std::vector<ObjectHero*>& team);
 
@@ -46,6 +52,7 @@ private:
 
     Places mPlaces;
     Handlers mHandlers;
+    Look mLook = kTownLook;
     // By the place where each stands now.
     std::array<Head, kTeamSize> mHeads;
     engine::Point mTouchStart;

@@ -1,0 +1,24 @@
+#include "ui/activity/escort/EnvoyCard.h"
+
+#include "core/Text.h"
+#include "core/UtilTools.h"
+#include "core/table/Columns.h"
+
+bool hasPicture(Row envoy) {
+    return envoy && envoy.text(QuJing::Picture) != "-1";
+}
+
+void EnvoyCard::bind(engine::Bindings& layout) {
+    layout.member("mShiZheSprite", mShiZheSprite);
+    layout.member("mShiZheColor", mShiZheColor);
+    layout.member("mShiZheName", mShiZheName);
+}
+
+void EnvoyCard::show(Row envoy) {
+    if (!envoy) return mShiZheName->setText("");
+    mShiZheName->setText(langText(Text::EnvoyName, envoy.text(QuJing::Name)));
+    mShiZheSprite->setPicture(hasPicture(envoy) ? envoy.text(QuJing::Picture) : kUnknownEnvoyPicture);
+    if (envoy.key() >= kLowestEnvoy && envoy.key() <= kTopEnvoy) {
+        mShiZheColor->setPicture(engine::concat("qj_color", envoy.key(), ".png"));
+    }
+}

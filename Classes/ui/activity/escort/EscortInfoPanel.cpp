@@ -1,0 +1,48 @@
+#include "ui/activity/escort/EscortInfoPanel.h"
+
+#include "core/Tables.h"
+#include "core/Text.h"
+#include "core/UtilTools.h"
+#include "core/table/Columns.h"
+#include "core/table/ConfigKey.h"
+#include "core/table/TableId.h"
+#include "data/DataPool.h"
+#include "data/activity/QuJingData.h"
+#include "framework/Compose.h"
+
+void EscortInfoPanel::bind(engine::Bindings& layout) {
+    layout.member("mNodeshiZheXinxi", mNodeshiZheXinxi);
+    mCard.bind(layout);
+    layout.member("mShiZheLevel", mShiZheLevel);
+    layout.member("mShiZheZhuRen", mShiZheZhuRen);
+    layout.member("mShiZheTime", mShiZheTime);
+    layout.member("mShiZheJiangLi", mShiZheJiangLi);
+    layout.member("mShiZheLJNum", mShiZheLJNum);
+    layout.member("mShiZheLJGet", mShiZheLJGet);
+    layout.member("mShiZheLJBtn", mShiZheLJBtn);
+}
+
+void EscortInfoPanel::open(const QuJingPlayerData& escort, bool isOwn) {
+    mOwner = escort.owner;
+    mNodeshiZheXinxi->setVisible(true);
+
+    mCard.show(QuJingData::getTableDataById(escort.envoyId));
+    mShiZheLevel->setText(langText(Text::EscortOwnerLevel, escort.level));
+    mShiZheZhuRen->setText(langText(Text::EscortOwner, escort.ownerName));
+    mShiZheTime->setText(langText(Text::EscortTimeLeft, UtilTools::ConvertMillisecondToTimeString(escort.countdown)));
+    mShiZheJiangLi->setText(langText(Text::EscortAward, escort.awardWood, escort.awardExp));
+    mShiZheLJGet->setText(langText(Text::EscortRobGain, escort.robWood, escort.robExp));
+    const Row limit = findRow(TableId::Config, ConfigKey::EscortRobbedLimit);
+    mShiZheLJNum->setText(limit ? langText(Text::EscortTimesRobbed, escort.timesRobbed, limit.integer(Config::Value))
+                                : "");
+    setAvailable(mShiZheLJBtn, !isOwn, palette::kGrey);
+}
+
+void EscortInfoPanel::close() {
+    mOwner = kNoGuid;
+    mNodeshiZheXinxi->setVisible(false);
+}
+
+const QuJingPlayerData* EscortInfoPanel::escort() const {
+    return quJingData().findPlayerDataByData(mOwner);
+}
