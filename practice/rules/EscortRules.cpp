@@ -84,8 +84,8 @@ QuJingPackData recordOf(const Turn& turn, const Convoy& convoy) {
     QuJingPackData record;
     record.player = convoy.owner.guid();
     record.name = convoy.owner.name;
-    record.values = {convoy.owner.level, convoy.envoy.key(), seconds, convoy.timesRobbed, loot.exp, loot.wood, load.exp,
-                     load.wood};
+    record.values = {convoy.owner.level, convoy.envoy.key(), seconds,  convoy.timesRobbed,
+                     loot.exp,           loot.wood,          load.exp, load.wood};
     return record;
 }
 
@@ -220,8 +220,9 @@ void arrive(Turn& turn) {
     const Goods load = loadLeft(turn, convoy);
     giveAward(turn, load);
     ++turn.player.deed(AchieveRule::Escorts);
-    const std::string text = turn.tables.text(
-        Text::EscortArrivedMail, {convoy.envoy.text(QuJing::Name), std::to_string(load.wood), std::to_string(load.exp)});
+    const std::string text =
+        turn.tables.text(Text::EscortArrivedMail,
+                         {convoy.envoy.text(QuJing::Name), std::to_string(load.wood), std::to_string(load.exp)});
     post(turn, {.title = turn.tables.text(Text::EscortArrivedMailTitle), .text = text});
     sendOwnChange(turn, Change::Remove);
     turn.player.escort.journey = {};

@@ -45,7 +45,8 @@ void TeamBoard::addHead(std::size_t place, ObjectHero& hero) {
                                                .movable = true,
                                                .priority = mLook.headPriority});
     const Sprite& mark = *mPlaces[place];
-    mHeads[place] = {addAt(mark.parent(), icon, mark.position(), {.scale = mLook.headScale, .z = mark.zOrder() + 1}), &hero};
+    mHeads[place] = {addAt(mark.parent(), icon, mark.position(), {.scale = mLook.headScale, .z = mark.zOrder() + 1}),
+                     &hero};
 }
 
 void TeamBoard::tapHead(std::size_t place) {
