@@ -15,6 +15,7 @@ constexpr int kSpreadPercent = 5;
 // A heal is kept back until someone is below this.
 constexpr int kHurtPercent = 85;
 constexpr int kLastingRounds = 2;
+constexpr int kCommonSpeedPercent = 85;
 constexpr int kSkillAttack = 1;
 
 using Group = std::vector<Combatant*>;
@@ -63,6 +64,23 @@ cFObjectData introduce(const Fighter& fighter) {
             .position = fighter.position};
 }
 
+// The markers race along the bar before each round, and so show the order of its attacks. Speeds differ little, so
+// most of what they all have in common is left out.
+void spreadMarkers(cFightInfo& report) {
+    std::vector<int*> speeds;
+    for (cFightRoundInfo& round : report.rounds) {
+        for (cFObjectInfo& state : round.attackers) speeds.push_back(&state.attackSpeed);
+        for (cFObjectInfo& state : round.defenders) speeds.push_back(&state.attackSpeed);
+    }
+    report.totalDistance = 1;
+    if (speeds.empty()) return;
+    const int common = *std::ranges::min(speeds, {}, [](const int* speed) { return *speed; }) * kCommonSpeedPercent / 100;
+    for (int* speed : speeds) {
+        *speed -= common;
+        report.totalDistance = std::max(report.totalDistance, *speed);
+    }
+}
+
 class Fight {
 public:
     Fight(const Tables& tables, Dice& dice, const Team& attackers, const Team& defenders)
@@ -75,10 +93,9 @@ public:
         for (const Combatant& one : mAll) {
             (one.isAttacking() ? report.attackers : report.defenders).push_back(introduce(one.fighter()));
             if (!one.isAttacking()) report.defendersAreHeroes = one.fighter().isHero;
-            // The markers race along the bar before each round, and so show the order of its attacks.
-            report.totalDistance = std::max({report.totalDistance, one.fighter().attributes.speed, 1});
         }
         for (; mRound < kMostRounds && !isOver(); ++mRound) playRound(report.rounds.emplace_back());
+        spreadMarkers(report);
     }
 
     Group living(bool attacking) {

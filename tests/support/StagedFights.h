@@ -2,7 +2,6 @@
 #pragma once
 
 #include <array>
-#include <string>
 
 #include "practice/fight/Fight.h"
 
@@ -22,8 +21,8 @@ inline practice::Team stagedTeam(const practice::Tables& tables, const HeroKinds
 }
 
 // No hero may be on both sides.
-inline GCFightInfoPacket sixAgainstSix(const std::string& pack, const HeroKinds& attackers, const HeroKinds& defenders) {
-    const practice::Tables tables(pack);
+inline GCFightInfoPacket sixAgainstSix(const HeroKinds& attackers, const HeroKinds& defenders) {
+    const practice::Tables tables(LUMO_PACK_DIR);
     practice::Dice dice(1);
     return practice::fight(tables, dice, stagedTeam(tables, attackers), stagedTeam(tables, defenders)).message;
 }

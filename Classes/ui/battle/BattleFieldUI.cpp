@@ -15,7 +15,6 @@
 #include "engine/scene/Director.h"
 #include "framework/Compose.h"
 #include "framework/widget/TouchButtonEx.h"
-#include "ui/battle/BattleGround.h"
 #include "ui/battle/FieldLayout.h"
 
 using namespace engine;
@@ -64,7 +63,7 @@ BattleFieldUIView::BattleFieldUIView() : mMaxSpeedLevel(calcAccelerateLevel()) {
     fight.tickRound();
 
     addStretchedPicture(this, backgroundPicture(), windowAt(0.5f, 0.5f));
-    mPlayback.emplace(fight, *addChild(make<BattleGround>(fight)));
+    mPlayback.emplace(fight, mGround.emplace(*this, fight));
 
     mRoundLabel = addText(this, langText(Text::Round, 0), windowAt(0.97f, 1),
                           {.anchor = anchor::kTopRight, .z = field::kRoundLabelZ});

@@ -7,6 +7,7 @@
 #include "battle/playback/FightPlayback.h"
 #include "engine/draw/Sprite.h"
 #include "framework/UI.h"
+#include "ui/battle/BattleGround.h"
 
 class BattleFieldUI final : public UI {
 public:
@@ -37,6 +38,7 @@ private:
     void showResult();
 
     const int mMaxSpeedLevel;
+    std::optional<BattleGround> mGround;
     std::optional<FightPlayback> mPlayback;
     engine::RefPtr<engine::SystemLabel> mRoundLabel;
     engine::RefPtr<engine::Sprite> mSpeedButton;

@@ -68,9 +68,9 @@ std::optional<Point> castSpot(int skillId, const BattleObject& caster, const Bat
 
 }  // namespace
 
-BattleGround::BattleGround(const BattleData& data) : mStepBar(addChild(make<StepBar>())) {
+BattleGround::BattleGround(Node& view, const BattleData& data) : mField(view), mStepBar(mField.addChild(make<StepBar>())) {
     for (const BattleObject* fighter : data.getFighters()) {
-        mActors[fighter] = {addChild(make<FighterFigure>(*fighter)), mStepBar->addMarker(*fighter)};
+        mActors[fighter] = {mField.addChild(make<FighterFigure>(*fighter)), mStepBar->addMarker(*fighter)};
     }
 }
 
@@ -87,7 +87,7 @@ void BattleGround::layCorpse(Fighter& fighter) {
     if (!actor.figure->isVisible()) return;
     actor.figure->setVisible(false);
     actor.marker->setVisible(false);
-    addPicture(this, "zhp_shiti.png", actor.figure->position(), {.scale = field::bodyScale() * kCorpseScale});
+    addPicture(&mField, "zhp_shiti.png", actor.figure->position(), {.scale = field::bodyScale() * kCorpseScale});
 }
 
 void BattleGround::clearImpactEffects() {
@@ -106,7 +106,7 @@ void BattleGround::showStatus(const Impact& impact, Fighter& fighter, StatusCaus
 }
 
 void BattleGround::showSideStatus(const Impact& impact, BattleSide side, StatusCause cause) {
-    addImpactEffect(*this, playStatus(impact, cause), field::centreOf(side));
+    addImpactEffect(mField, playStatus(impact, cause), field::centreOf(side));
     if (cause == StatusCause::NewRound) playSound(impact.GetEffectSound());
 }
 
@@ -157,7 +157,7 @@ float BattleGround::skillAttack(int skillId, Fighter& caster) {
         param.y = -param.y;
         effect->setRotation(180);
     }
-    addChild(effect, field::kEffectZ)->setPosition(figure.position() + offsetOf(param));
+    mField.addChild(effect, field::kEffectZ)->setPosition(figure.position() + offsetOf(param));
     playSound(Skill::GetShotEffectSound(skillId));
     return std::max(FighterFigure::kMotionTime, effect->playingTime());
 }
@@ -184,13 +184,13 @@ std::vector<float> BattleGround::launch(int skillId, Fighter& caster, std::span<
 
 void BattleGround::stretchLine(int skillId, Point from, Point to) {
     SkillAnimation* beam = playTravelling(skillId);
-    addChild(SkillLine::createWith(from, to, beam, beam->playingTime(), kPointsUp), field::kEffectZ)
+    mField.addChild(SkillLine::createWith(from, to, beam, beam->playingTime(), kPointsUp), field::kEffectZ)
         ->setPosition(offsetOf(Skill::GetEffectParam(skillId)));
 }
 
 float BattleGround::shootBullet(int skillId, Point from, Point to) {
     auto* bullet = SkillBullet::createWith(from, to, bulletSpeed(skillId), playTravelling(skillId), kPointsUp, skillId);
-    return addChild(bullet, field::kEffectZ)->flightTime();
+    return mField.addChild(bullet, field::kEffectZ)->flightTime();
 }
 
 float BattleGround::skillBeHit(int skillId, Fighter& target) {
@@ -202,7 +202,7 @@ float BattleGround::skillBeHit(int skillId, Fighter& target) {
     const EffectParam param = Skill::GetHitEffectParam(skillId);
     SkillAnimation* effect = play(Skill::GetBeHurtEffect(skillId),
                                   {.scale = param.scale, .frameTime = Skill::GetHitEffectPlaySpeed(skillId)});
-    addChild(effect, field::kEffectZ)->setPosition(figure.position() + offsetOf(param));
+    mField.addChild(effect, field::kEffectZ)->setPosition(figure.position() + offsetOf(param));
     playSound(Skill::GetHitEffectSound(skillId));
     return std::max(FighterFigure::kMotionTime, effect->playingTime());
 }
@@ -230,5 +230,5 @@ void BattleGround::magicUpdate(Fighter& fighter, int value) {
 }
 
 void BattleGround::addTip(FightTips* tip, Point at) {
-    addChild(tip, field::kTipZ)->setPosition(at);
+    mField.addChild(tip, field::kTipZ)->setPosition(at);
 }

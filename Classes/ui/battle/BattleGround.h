@@ -12,9 +12,10 @@ class FighterFigure;
 class SkillAnimation;
 class StepBar;
 
-class BattleGround final : public engine::Node, public BattleStage {
+class BattleGround final : public BattleStage {
 public:
-    explicit BattleGround(const BattleData& data);
+    // Everything goes straight into the view, so that effects and numbers lie over its buttons too.
+    BattleGround(engine::Node& view, const BattleData& data);
 
     void moveMarker(Fighter& fighter, float fraction) override;
     void resetValues(Fighter& fighter) override;
@@ -42,18 +43,19 @@ public:
 private:
     struct Actor {
         engine::RefPtr<FighterFigure> figure;
-        engine::RefPtr<Node> marker;
+        engine::RefPtr<engine::Node> marker;
     };
 
     FighterFigure& figureOf(Fighter& fighter) const { return *mActors.at(&fighter).figure; }
-    SkillAnimation* addImpactEffect(Node& parent, SkillAnimation* effect, engine::Point at);
+    SkillAnimation* addImpactEffect(engine::Node& parent, SkillAnimation* effect, engine::Point at);
     void addTip(FightTips* tip, engine::Point at);
 
     void stretchLine(int skillId, engine::Point from, engine::Point to);
     float shootBullet(int skillId, engine::Point from, engine::Point to);
 
+    engine::Node& mField;
     engine::RefPtr<StepBar> mStepBar;
     std::map<Fighter*, Actor> mActors;
     // They stay until the next round opens.
-    std::vector<engine::RefPtr<Node>> mImpactEffects;
+    std::vector<engine::RefPtr<engine::Node>> mImpactEffects;
 };

@@ -63,6 +63,7 @@ void FightResultUI::OnCreate() {
 
 void FightResultUIView::bind(Bindings& layout) {
     layout.members("mItemPos", mItemPos);
+    layout.member("mPraise", mPraise);
     layout.member("mAwardText", mAwardText);
     layout.member("mSuccessNode", mSuccessNode);
     layout.member("mFailNode", mFailNode);
@@ -119,6 +120,7 @@ void FightResultUIView::showLoss() {
 }
 
 void FightResultUIView::showLevelResult(const CopyScene& level) {
+    mPraise->setVisible(false);
     showStars(std::min(level.getStar(), kStarPlaces));
     mAwardText->setText(langText(Text::FightPrize, level.getSecondReward(), level.getFirstReward()));
     for (int slot = 0; slot < std::min(level.getAwardNum(), kAwardSlots); ++slot) {

@@ -37,6 +37,8 @@ private:
     void pointOutGuideStep();
 
     std::array<engine::RefPtr<engine::Node>, kAwardSlots> mItemPos;
+    // Fills the place of the stars after a fight that has none.
+    engine::RefPtr<engine::Node> mPraise;
     engine::RefPtr<engine::Label> mAwardText;
     engine::RefPtr<engine::Node> mSuccessNode;
     engine::RefPtr<engine::Node> mFailNode;
