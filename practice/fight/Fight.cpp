@@ -74,7 +74,8 @@ void spreadMarkers(cFightInfo& report) {
     }
     report.totalDistance = 1;
     if (speeds.empty()) return;
-    const int common = *std::ranges::min(speeds, {}, [](const int* speed) { return *speed; }) * kCommonSpeedPercent / 100;
+    const int common =
+        *std::ranges::min(speeds, {}, [](const int* speed) { return *speed; }) * kCommonSpeedPercent / 100;
     for (int* speed : speeds) {
         *speed -= common;
         report.totalDistance = std::max(report.totalDistance, *speed);

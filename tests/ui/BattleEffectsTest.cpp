@@ -63,7 +63,8 @@ TEST_F(BattleEffectsTest, ABulletStopsShortAndNeverHangs) {
     const struct {
         Point to;
         float speed, flightTime;
-    } cases[] = {{{300 + kShort, 0}, 600, 0.5f}, {{300, 0}, 0, 0}, {{300, 0}, -1, 0}, {{0, 0}, 600, 0}, {{5, 0}, 600, 0}};
+    } cases[] = {
+        {{300 + kShort, 0}, 600, 0.5f}, {{300, 0}, 0, 0}, {{300, 0}, -1, 0}, {{0, 0}, 600, 0}, {{5, 0}, 600, 0}};
 
     for (const auto& flight : cases) {
         const RefPtr<Node> node = Node::create();

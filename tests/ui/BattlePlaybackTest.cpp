@@ -50,9 +50,9 @@ public:
     // A second for each step of the target's position.
     std::vector<float> launch(int, Fighter& caster, std::span<Fighter* const> targets) override {
         note("launch ", nameOf(caster));
-        std::vector<float> times;
-        for (Fighter* target : targets) times.push_back(static_cast<float>(target->GetPosition()));
-        return times;
+        std::vector<float> arrivals;
+        for (Fighter* target : targets) arrivals.push_back(static_cast<float>(target->GetPosition()));
+        return arrivals;
     }
     float skillBeHit(int, Fighter& target) override { return note("hit ", nameOf(target)); }
 
@@ -168,10 +168,9 @@ TEST_F(BattlePlaybackTest, EachTargetOfASkillIsHitWhenItIsReached) {
     addSkillOnBothDefenders(kStrike).extraHits = 1;
     playToTheEnd();
 
-    EXPECT_THAT(stage.notes,
-                ElementsAre("cast Ann", "combo Ann", "Ann spends 20", "launch Ann", "Cat loses 30 after 0",
-                            "Cat loses 31 after 250", "hit Cat", "Dan loses 40 after 0", "Dan loses 41 after 250",
-                            "Dan spends 7", "hit Dan", "return Ann"));
+    EXPECT_THAT(stage.notes, ElementsAre("cast Ann", "combo Ann", "Ann spends 20", "launch Ann", "Cat loses 30 after 0",
+                                         "Cat loses 31 after 250", "hit Cat", "Dan loses 40 after 0",
+                                         "Dan loses 41 after 250", "Dan spends 7", "hit Dan", "return Ann"));
     EXPECT_NEAR(between("hit Cat", "hit Dan"), 1, kSlack);
 }
 

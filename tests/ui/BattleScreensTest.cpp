@@ -35,8 +35,13 @@ public:
         GCFightInfoPacket packet;
         cFightInfo& fight = packet.report;
         const auto fillFighter = [this](cFObjectData& fighter) {
-            fighter = {guid(),   key(TableId::HeroAttr), number(), key(TableId::HeroColor), static_cast<std::uint8_t>(below(8)),
-                       number(), number()};
+            fighter = {guid(),
+                       key(TableId::HeroAttr),
+                       number(),
+                       key(TableId::HeroColor),
+                       static_cast<std::uint8_t>(below(8)),
+                       number(),
+                       number()};
         };
         fill(fight.attackers, fillFighter);
         fill(fight.defenders, fillFighter);

@@ -68,7 +68,8 @@ std::optional<Point> castSpot(int skillId, const BattleObject& caster, const Bat
 
 }  // namespace
 
-BattleGround::BattleGround(Node& view, const BattleData& data) : mField(view), mStepBar(mField.addChild(make<StepBar>())) {
+BattleGround::BattleGround(Node& view, const BattleData& data)
+    : mField(view), mStepBar(mField.addChild(make<StepBar>())) {
     for (const BattleObject* fighter : data.getFighters()) {
         mActors[fighter] = {mField.addChild(make<FighterFigure>(*fighter)), mStepBar->addMarker(*fighter)};
     }

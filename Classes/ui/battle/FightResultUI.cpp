@@ -13,7 +13,6 @@
 #include "data/activity/WoodsData.h"
 #include "data/object/ObjectManager.h"
 #include "data/progress/CopySceneManager.h"
-#include "data/rules/GameHelper.h"
 #include "data/social/SportsData.h"
 #include "engine/action/Actions.h"
 #include "framework/Compose.h"
@@ -25,7 +24,6 @@ namespace {
 
 constexpr int kStarPlaces = 5;
 constexpr float kAwardScale = 0.8f;
-constexpr int kBadgeZ = 100;
 
 std::string arenaPrizeLine() {
     return langText(Text::FightPrize, sportsData().prize[0], sportsData().prize[1]);
@@ -146,11 +144,7 @@ void FightResultUIView::showStars(int earned) {
 }
 
 void FightResultUIView::showAward(int slot, const ItemInfo& item) {
-    const Point at = mItemPos[slot]->position();
-    addItemIcon(mAwards, item.icon, at, {.scale = kAwardScale, .frameScale = kAwardScale});
-    if (Sprite* badge = GameHelper::getSpriteLevel(item.level)) {
-        addAt(mAwards, badge, at, {.scale = kAwardScale, .z = kBadgeZ});
-    }
+    addItemIcon(mAwards, item, mItemPos[slot]->position(), {.scale = kAwardScale, .frameScale = kAwardScale});
 }
 
 void FightResultUIView::visibleOkButton() {
