@@ -8,6 +8,9 @@
 namespace practice {
 namespace {
 
+// A gift that the altar shows already is drawn again, up to so many times.
+constexpr int kDrawsForVariety = 8;
+
 int drawAward(Turn& turn, int line) {
     using enum SacrificeAward;
     constexpr std::array kLists{Items1, Items2, Items3, Items4, Items5};
@@ -18,10 +21,19 @@ int drawAward(Turn& turn, int line) {
     return turn.dice.pick(kinds);
 }
 
+// Its first gift is a special one.
 Altar emptyAltar(Turn& turn, Row row) {
-    const int normal = row.integer(Sacrifice::NormalAward);
-    return {.awards = {drawAward(turn, row.integer(Sacrifice::SpecialAward)), drawAward(turn, normal),
-                       drawAward(turn, normal)}};
+    Altar altar;
+    Sacrifice line = Sacrifice::SpecialAward;
+    for (int& award : altar.awards) {
+        int kind = award;
+        for (int draw = 0; draw < kDrawsForVariety && std::ranges::count(altar.awards, kind) > 0; ++draw) {
+            kind = drawAward(turn, row.integer(line));
+        }
+        award = kind;
+        line = Sacrifice::NormalAward;
+    }
+    return altar;
 }
 
 void offer(Turn& turn, Row row, Altar& altar) {

@@ -1,0 +1,168 @@
+#include <gmock/gmock.h>
+
+#include "core/DataBaseSystem.h"
+#include "core/EventSystem.h"
+#include "core/platform/SdkHandler.h"
+#include "core/table/DBFile.h"
+#include "core/table/TableId.h"
+#include "data/DataPool.h"
+#include "data/activity/HeroAltarData.h"
+#include "data/activity/HuoDongData.h"
+#include "data/item/SelfBagData.h"
+#include "data/object/ObjectManager.h"
+#include "data/object/PlayerData.h"
+#include "data/progress/GuideData.h"
+#include "framework/UI.h"
+#include "framework/UISystem.h"
+#include "framework/widget/ProgressView.h"
+#include "tests/support/VeteranTest.h"
+
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr int kLowerTower = 4;
+constexpr int kUpperTower = 6;
+constexpr int kShake = 10;
+
+enum ServerState { NotStarted, Running, Over, Closed };
+
+const ProgressView* findBar(const engine::Node& node) {
+    const auto* bar = dynamic_cast<const ProgressView*>(&node);
+    for (const auto& child : node.children()) {
+        if (!bar) bar = findBar(*child);
+    }
+    return bar;
+}
+
+class ActivityHubTest : public VeteranTest {
+protected:
+    void open(EM_HUODONG_TYPE page) {
+        play("tap onNavg3\n until mShakeIntroduce");
+        push(GAME_EVENT_CHEESE_SHOW, {std::to_string(static_cast<int>(page))});
+    }
+
+    void push(GAME_EVENT_ID event, const GameEventArgs& arguments = {}) {
+        pushEvent(event, arguments);
+        play("wait 0.5");
+    }
+};
+
+class HubTutorialTest : public GameTest {
+protected:
+    void editSave(std::string_view from, std::string_view to) {
+        constexpr std::string_view kSave = "practice/players/1.json";
+        std::string save = home.read(kSave);
+        home.write(kSave, save.replace(save.find(from), from.size(), to));
+    }
+};
+
+TEST_F(ActivityHubTest, FallsBackToTheMealsWhenTheShakeCloses) {
+    open(EM_HUODONG_TYPE::Shake);
+    huoDongData().setHuoDongState(kShake, Over, 0);
+    push(GAME_EVENT_CHEESE_UPDATA);
+    play("expect \"The Tavern\"\n tap onButtonRight\n wait 0.5\n expect n_bear_icon.png\n expect not n_shake_icon.png");
+}
+
+TEST_F(ActivityHubTest, AMealKeepsOneMarkThroughRedraws) {
+    open(EM_HUODONG_TYPE::Cheese);
+    push(GAME_EVENT_CHEESE_UPDATA);
+    play("expect n_cheese_text2.png\n expect not n_cheese_text2.png#2");
+}
+
+TEST_F(ActivityHubTest, ATrialSaysWhyItCannotBeFought) {
+    open(EM_HUODONG_TYPE::Tower);
+    huoDongData().setHuoDongState(kLowerTower, Running, 3);
+    play("tap mTowerBtn1\n expect \"all three tries\"\n tap n_dailog_ok.png");
+
+    huoDongData().setHuoDongState(kLowerTower, Closed, 0);
+    play("tap mTowerBtn1\n expect not n_dailog_ok.png");
+
+    huoDongData().setHuoDongState(kLowerTower, Over, 0);
+    push(GAME_EVENT_CHEESE_UPDATA);
+    play("expect not mTowerBtn1\n expect \"00:00-24:00\"");
+
+    huoDongData().setHuoDongState(kUpperTower, Running, 2);
+    playerData().SetLevel(39);
+    play("tap mTowerBtn3\n expect \"level is too low\"\n tap n_dailog_ok.png");
+
+    playerData().actionPoints = 9;
+    play("tap mTowerBtn3\n expect \"enough energy\"\n tap n_dailog_ok.png\n until userInfoUI");
+}
+
+TEST_F(ActivityHubTest, ClearedAwardsLoseTheirNames) {
+    open(EM_HUODONG_TYPE::Altar);
+    const std::string gift = ObjectManager::getItemInfoById(playerData().GetSacrificeAward(0)).value().name;
+    EXPECT_THAT(play("texts"), HasSubstr(gift));
+
+    for (int award = 0; award < PlayerData::kSacrificeAwards; ++award) playerData().SetSacrificeAward(award, -1);
+    push(GAME_EVENT_CHEESE_UPDATA);
+    EXPECT_THAT(play("texts"), Not(HasSubstr(gift)));
+}
+
+TEST_F(ActivityHubTest, AnAltarOffersTheShopUnlessItIsFull) {
+    open(EM_HUODONG_TYPE::Altar);
+    // One altar, which asks for 999 ember stones.
+    const auto setAltar = [this](int limit) {
+        DataBaseSystem::GetSingleton()->GetDataBase(TableId::Sacrifice)
+            ->CreateDBFromMemory("a\tb\tc\td\te\tf\nINT\tINT\tINT\tINT\tINT\tINT\n0\t1\t" + std::to_string(limit) +
+                                 "\t0\t12040010\t999\n");
+        heroAltarData().Initial();
+        push(GAME_EVENT_CHEESE_UPDATA);
+    };
+    setAltar(50);
+    play("expect altar_locked.png#4\n tap \"Offer\"\n expect \"Visit the shop\"\n tap cancelText.png");
+
+    playerData().SetSacrificeDamage(30);
+    setAltar(0);
+    EXPECT_EQ(findBar(*UISystem::GetSingleton()->getCurrentHanlerUi()->view())->percentage(), 0);
+    play("expect \"30/0\"\n tap \"Offer\"\n expect not \"Visit the shop\"");
+}
+
+TEST_F(ActivityHubTest, TheGainFloatsUpOnlyForATrainingThatTheServerGranted) {
+    open(EM_HUODONG_TYPE::BearPoints);
+    const auto gainShown = [this] { return play("texts").find("+12\n") != std::string::npos; };
+    play("tap mButton3\n tap n_dailog_ok.png");
+    EXPECT_TRUE(gainShown());
+
+    play("tap mButton1\n tap mButton1\n tap mButton1\n tap mButton1\n wait 1");
+    playerData().bearPointPurchases = 0;
+    play("tap mButton3\n tap n_dailog_ok.png\n expect \"No tries left\"");
+    push(GAME_EVENT_CHEESE_UPDATA);
+    EXPECT_FALSE(gainShown());
+
+    playerData().bearPointPurchases = 6;
+    play("wait 3\n tap mButton1\n expect \"enough training\"");
+}
+
+TEST_F(ActivityHubTest, TheShrineWaitsAndShares) {
+    open(EM_HUODONG_TYPE::Shake);
+    huoDongData().setShakeNum(7, false);
+    play("until \"rang the bell 7 times\"\n tap onButtonShakeShowResult\n until mShakeStamp\n tap onButtonShare");
+    EXPECT_THAT(SdkHandler::shareInfo, testing::AllOf(testing::StartsWith("Aurelia"), HasSubstr("Rowan")));
+}
+
+TEST_F(HubTutorialTest, EachGuidedIconIsInView) {
+    home.copyFixture("veteran");
+    editSave("\"level\": 45", "\"level\": 1");
+    editSave("\"guideGroup\": 44", "\"guideGroup\": 28");
+    launch();
+    play("until loginUi\n tap loginenterhover.png\n until n_guide_direction.png\n wait 1\n tap m_guide_mask.png");
+
+    for (const std::string target : {"n_xj_icon.png", "onButtonRight", "n_bear_icon.png", "n_xuezhan_icon.png"}) {
+        play("wait 0.5\n expect " + target + "\n tap m_guide_mask.png");
+    }
+    EXPECT_EQ(guideData().currentStep(), GuideStep::StartBloodBattle);
+    play("wait 0.5\n expect not n_shake_icon.png");
+}
+
+TEST_F(ActivityHubTest, TheAltarScreenChoosesAnAltarAndCloses) {
+    push(GAME_EVENT_ALTAR_SHOW);
+    play("expect AltarUI\n tap onAltar3");
+    EXPECT_EQ(playerData().GetSacrificeID(), 2);
+    EXPECT_THAT(play("texts"), HasSubstr(ObjectManager::getItemInfoById(playerData().GetSacrificeAward(0))->name));
+    play("tap onClose\n expect not AltarUI\n expect MainPageUI");
+}
+
+}  // namespace
