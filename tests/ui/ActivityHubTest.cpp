@@ -105,7 +105,8 @@ TEST_F(ActivityHubTest, AnAltarOffersTheShopUnlessItIsFull) {
     open(EM_HUODONG_TYPE::Altar);
     // One altar, which asks for 999 ember stones.
     const auto setAltar = [this](int limit) {
-        DataBaseSystem::GetSingleton()->GetDataBase(TableId::Sacrifice)
+        DataBaseSystem::GetSingleton()
+            ->GetDataBase(TableId::Sacrifice)
             ->CreateDBFromMemory("a\tb\tc\td\te\tf\nINT\tINT\tINT\tINT\tINT\tINT\n0\t1\t" + std::to_string(limit) +
                                  "\t0\t12040010\t999\n");
         heroAltarData().Initial();

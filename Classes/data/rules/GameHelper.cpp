@@ -73,6 +73,13 @@ std::string GameHelper::GetHeroEvolveColorById(int colorId) {
     return colorPicture(colorId, HeroColor::EvolvePicture);
 }
 
+std::string_view GameHelper::showcasePicture(int colorId) {
+    constexpr std::array kPictures{"hero_info_w.png", "hero_info_g.png", "hero_info_b.png",
+                                   "hero_info_z.png", "hero_info_y.png", "hero_info_c.png"};
+    const std::size_t index = static_cast<std::size_t>(colorId) - 1;
+    return kPictures[index < kPictures.size() ? index : 0];
+}
+
 std::string_view GameHelper::gradeBadgePicture(int grade) {
     switch (grade) {
         case -3: return "zb_juanzhou.png";

@@ -39,6 +39,8 @@ public:
     static std::string GetHeroColorById(int colorId);
     static std::string GetHeroFighterColorById(int colorId);
     static std::string GetHeroEvolveColorById(int colorId);
+    // The frame over a full figure; the first colour's for an id that is none.
+    static std::string_view showcasePicture(int colorId);
 
     // The badge of an equipment grade; empty, or null, for the grades that have none.
     static std::string_view gradeBadgePicture(int grade);

@@ -6,6 +6,7 @@
 #include "data/object/ObjectManager.h"
 #include "data/object/ObjectSkill.h"
 #include "data/object/PlayerData.h"
+#include "data/rules/GameHelper.h"
 #include "engine/action/Actions.h"
 #include "framework/Compose.h"
 
@@ -15,12 +16,6 @@ namespace {
 
 // The layout puts her frame above this, and her name and values above the frame.
 constexpr int kFigureZOrder = 10;
-
-std::string showcasePicture(int colorId) {
-    constexpr std::string_view kLetters = "wgbzyc";
-    const auto index = static_cast<std::size_t>(colorId - 1);
-    return concat("hero_info_", kLetters.substr(index < kLetters.size() ? index : 0, 1), ".png");
-}
 
 }  // namespace
 
@@ -54,7 +49,7 @@ void GoddessPanel::update() {
 }
 
 void GoddessPanel::showFigure(const ObjectHero& goddess) {
-    mHeroColor->setPicture(showcasePicture(goddess.GetColorId()));
+    mHeroColor->setPicture(GameHelper::showcasePicture(goddess.GetColorId()));
     addPicture(mPictures, goddess.GetBody(), mHeroImagePos->position() + Point{0, 0.2f * mHeroImagePos->height()});
     mHeroDesc->setText(goddess.GetName());
     mHeroHP->setText(concat(goddess.GetHP() - goddess.getEquipAddHP()));
