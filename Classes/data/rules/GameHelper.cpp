@@ -1,6 +1,7 @@
 #include "data/rules/GameHelper.h"
 
 #include <algorithm>
+#include <array>
 
 #include "core/Tables.h"
 #include "core/table/Columns.h"
