@@ -15,15 +15,15 @@
 
 #include "ui/battle/BattleFieldUI.h"
 
-// #include "ui/hero/HeroRecruitUI.h"
+#include "ui/hero/HeroRecruitUI.h"
 
-// #include "ui/hero/HeroBookUI.h"
+#include "ui/hero/HeroBookUI.h"
 
 // #include "ui/inventory/SecretStoreUI.h"
 
 // #include "ui/hero/LoadDistributeUI.h"
 
-// #include "ui/hero/HeroInfoUI.h"
+#include "ui/hero/HeroInfoUI.h"
 
 // #include "ui/hero/HeroFightChooseUI.h"
 
@@ -31,15 +31,15 @@
 
 // #include "ui/inventory/BagOwnUI.h"
 
-// #include "ui/hero/TeamListUI.h"
+#include "ui/hero/TeamListUI.h"
 
 // #include "ui/inventory/EquipmentInspectUI.h"
 
 // #include "ui/inventory/EquipmentAllUI.h"
 
-// #include "ui/hero/HeroEvolveUI.h"
+#include "ui/hero/HeroEvolveUI.h"
 
-// #include "ui/hero/HeroUpgradeUI.h"
+#include "ui/hero/HeroUpgradeUI.h"
 
 // #include "ui/hero/SkillInspectUI.h"
 
@@ -85,7 +85,7 @@
 
 // #include "ui/base/heroBaseActivityUI.h"
 
-// #include "ui/hero/OtherHeroInfoUI.h"
+#include "ui/hero/OtherHeroInfoUI.h"
 
 #include "ui/activity/EscortWoodUI.h"
 
@@ -108,15 +108,15 @@ std::vector<std::unique_ptr<UI>> createScreens() {
 
     screens.push_back(std::make_unique<BattleFieldUI>());
 
-    // screens.push_back(std::make_unique<HeroRecruitUI>());
+    screens.push_back(std::make_unique<HeroRecruitUI>());
 
-    // screens.push_back(std::make_unique<HeroBookUI>());
+    screens.push_back(std::make_unique<HeroBookUI>());
 
     // screens.push_back(std::make_unique<SecretStoreUI>());
 
     // screens.push_back(std::make_unique<LoadDistributeUI>());
 
-    // screens.push_back(std::make_unique<HeroInfoUI>());
+    screens.push_back(std::make_unique<HeroInfoUI>());
 
     // screens.push_back(std::make_unique<HeroFightChooseUI>());
 
@@ -124,15 +124,15 @@ std::vector<std::unique_ptr<UI>> createScreens() {
 
     // screens.push_back(std::make_unique<BagOwnUI>());
 
-    // screens.push_back(std::make_unique<TeamListUI>());
+    screens.push_back(std::make_unique<TeamListUI>());
 
     // screens.push_back(std::make_unique<EquipmentInspectUI>());
 
     // screens.push_back(std::make_unique<EquipmentAllUI>());
 
-    // screens.push_back(std::make_unique<HeroEvolveUI>());
+    screens.push_back(std::make_unique<HeroEvolveUI>());
 
-    // screens.push_back(std::make_unique<HeroUpgradeUI>());
+    screens.push_back(std::make_unique<HeroUpgradeUI>());
 
     // screens.push_back(std::make_unique<SkillInspectUI>());
 
@@ -178,7 +178,7 @@ std::vector<std::unique_ptr<UI>> createScreens() {
 
     // screens.push_back(std::make_unique<heroBaseActivityUI>());
 
-    // screens.push_back(std::make_unique<OtherHeroInfoUI>());
+    screens.push_back(std::make_unique<OtherHeroInfoUI>());
 
     screens.push_back(std::make_unique<EscortWoodUI>());
 

@@ -1,0 +1,68 @@
+#include "ui/hero/OtherHeroInfoUI.h"
+
+#include "core/SoundSystem.h"
+#include "data/DataPool.h"
+#include "data/object/ObjectPlayer.h"
+#include "framework/Compose.h"
+#include "ui/element/HeroHead.h"
+#include "ui/element/Navigation.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kHeadWidth = 120;
+constexpr float kHeadScale = 0.65f;
+constexpr PagedGrid::Shape kStrip{.corner = {0.13f, 0.858f},
+                                  .size = {0.7f, 0.2f},
+                                  .columns = 4,
+                                  .rows = 1,
+                                  .firstCell = {0, 0.05f},
+                                  .step = {},
+                                  .cellWidth = kHeadWidth};
+
+}  // namespace
+
+void OtherHeroInfoUI::CareEvent() {
+    showOn(GAME_EVENT_OTHERHEROINFO_SHOW);
+    hideOn(GAME_EVENT_OTHERHEROINFO_CLOSE);
+    updateOn(GAME_EVENT_OTHERHEROINFO_UPDATA);
+}
+
+void OtherHeroInfoUI::OnCreate() {
+    loadLayout<OtherHeroInfoUIViewLoader>("OtherHeroInfo.ccbi", "OtherHeroInfoUIView");
+}
+
+void OherHeroInfoUIView::bind(Bindings& layout) {
+    mSheet.bind(layout, {.bodyScale = 0.9f, .bodyLift = 0.1f});
+    layout.control("onButtonReturn", linkTo(GAME_EVENT_OTHERHEROINFO_CLOSE));
+    layout.menu("onButtonLeft", &OherHeroInfoUIView::onButtonLeft);
+    layout.menu("onButtonRight", &OherHeroInfoUIView::onButtonRight);
+}
+
+void OherHeroInfoUIView::onDataUpdate(bool redraw) {
+    const ObjectPlayer* player = dataPool().m_pOtherPlayer;
+    if (!redraw || !player) return;
+    const std::vector<ObjectHero*> heroes = player->getHeroes();
+    createNavItem(heroes);
+    if (!heroes.empty()) mSheet.show(*heroes.front());
+}
+
+void OherHeroInfoUIView::onButtonLeft() {
+    if (mStrip) mStrip->pages().scrollToPrePage();
+    SoundSystem::playClickEffect();
+}
+
+void OherHeroInfoUIView::onButtonRight() {
+    if (mStrip) mStrip->pages().scrollToNextPage();
+    SoundSystem::playClickEffect();
+}
+
+void OherHeroInfoUIView::createNavItem(const std::vector<ObjectHero*>& heroes) {
+    const auto showHero = [this](ObjectHero& hero) { mSheet.show(hero); };
+    const auto addHead = [showHero, handles = handlesTo(heroes)](const PagedGrid::Cell& cell) {
+        if (ObjectHero* hero = handles[cell.index]) addHeroButton(cell.menu, *hero, cell.at, showHero, kHeadScale);
+    };
+    discard(mStrip);
+    mStrip = addChild(PagedGrid::create(kStrip, heroes.size(), addHead));
+}
