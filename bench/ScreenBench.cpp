@@ -1,0 +1,129 @@
+#include "bench/ScreenBench.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
+
+#include "bench/Measure.h"
+#include "data/DataPool.h"
+#include "data/object/ObjectHero.h"
+#include "data/object/ObjectSelf.h"
+#include "engine/draw/Image.h"
+#include "framework/UI.h"
+#include "framework/UISystem.h"
+#include "server/Common/ItemData.h"
+#include "tests/support/Logins.h"
+#include "tests/support/TempDir.h"
+#include "tools/drive/Driver.h"
+#include "tools/drive/Script.h"
+
+namespace {
+
+enum class PlayerKind { Heavy, New };
+enum class Work { Open, Redraw };
+
+constexpr int kRepeats = 30;
+constexpr int kFullStack = 99;
+constexpr std::string_view kSave = "practice/players/1.json";
+
+// Copies what the veteran has, again and again, until the hero list and both bags are full.
+void makeHeavy(const TempDir& home) {
+    nlohmann::json player = nlohmann::json::parse(home.read(kSave));
+    const auto newGuid = [&player] {
+        player["lastSerial"] = player["lastSerial"].get<int>() + 1;
+        return player["number"].get<std::int64_t>() << 32 | player["lastSerial"].get<int>();
+    };
+
+    nlohmann::json& heroes = player["heroes"];
+    for (std::size_t original = 0; heroes.size() < kMaxHeroes; ++original) {
+        nlohmann::json hero = heroes[original];
+        hero["guid"] = newGuid();
+        hero.erase("equipment");
+        heroes.push_back(std::move(hero));
+    }
+
+    nlohmann::json items = nlohmann::json::array();
+    for (const bool equipment : {true, false}) {
+        std::vector<nlohmann::json> bag;
+        for (const nlohmann::json& item : player["items"]) {
+            if ((itemClassOf(item["kind"].get<int>()) == ItemClass::Equip) == equipment) bag.push_back(item);
+        }
+        for (std::size_t original = 0; bag.size() < kMaxItemEntries; ++original) {
+            bag.push_back({{"guid", newGuid()}, {"kind", bag[original]["kind"]}, {"count", equipment ? 1 : kFullStack}});
+        }
+        for (std::size_t slot = 0; slot < bag.size(); ++slot) {
+            bag[slot]["slot"] = slot;
+            items.push_back(bag[slot]);
+        }
+    }
+    player["items"] = std::move(items);
+    home.write(kSave, player.dump());
+}
+
+UI* findScreen(std::string_view className) {
+    const auto& screens = UISystem::GetSingleton()->registry();
+    const auto found = std::ranges::find(screens, className, &UI::className);
+    return found == screens.end() ? nullptr : found->get();
+}
+
+void timeScreen(benchmark::State& state, const BenchedScreen& benched, PlayerKind player, Work work) {
+    const TempDir home;
+    if (player == PlayerKind::Heavy) {
+        home.copyFixture("veteran");
+        makeHeavy(home);
+    }
+    drive::Options options;
+    options.game.home = home.path();
+    options.seed = 1;
+    drive::Driver driver(options);
+    std::istringstream login(player == PlayerKind::Heavy ? kVeteranLogin : kNewPlayerLogin);
+    std::ostringstream ignored;
+    drive::runScript(driver, login, ignored);
+
+    UI* screen = findScreen(benched.className);
+    if (!screen) return state.SkipWithError("there is no such screen");
+    if (player == PlayerKind::Heavy && ownPlayer().getHeroes().size() != kMaxHeroes) {
+        return state.SkipWithError("the heavy player's heroes did not arrive");
+    }
+    if (benched.prepare) benched.prepare();
+    if (work == Work::Redraw) screen->Show(true);
+    driver.drawFrame();
+
+    // The first opening, which loads the pictures, is usually the slowest.
+    double slowest = 0;
+    double building = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        const double built = secondsOf([&] { work == Work::Open ? screen->Show(true) : screen->UpData(); });
+        const double seconds = built + secondsOf([&] { driver.drawFrame(); });
+        state.SetIterationTime(seconds);
+        slowest = std::max(slowest, seconds);
+        building += built;
+        driver.step();
+    }
+    state.counters["slowest_ms"] = slowest * 1000;
+    state.counters["without_frame_ms"] = building * 1000 / kRepeats;
+}
+
+}  // namespace
+
+bool benchScreens(const std::vector<BenchedScreen>& screens) {
+    for (const BenchedScreen& screen : screens) {
+        for (const PlayerKind player : {PlayerKind::Heavy, PlayerKind::New}) {
+            for (const Work work : {Work::Open, Work::Redraw}) {
+                const std::string name = (work == Work::Open ? "open/" : "redraw/") + screen.className +
+                                         (player == PlayerKind::Heavy ? "/heavy" : "/new");
+                benchmark::RegisterBenchmark(name.c_str(), timeScreen, screen, player, work)
+                    ->Iterations(kRepeats)
+                    ->UseManualTime()
+                    ->Unit(benchmark::kMillisecond);
+            }
+        }
+    }
+    return true;
+}
+
+void selectFirstHero() {
+    dataPool().m_pSelectHero = ownPlayer().getHero(0);
+}

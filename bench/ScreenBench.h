@@ -1,0 +1,21 @@
+// Times a screen in a whole game: opening it and redrawing it, each with the frame that then shows it. Either is to
+// take 33 ms at most for a player with 128 heroes and two bags of 512 items, and 16 ms for a new player.
+//
+//   const bool registered = benchScreens({{"TeamListUI"}, {"HeroInfoUI", selectFirstHero}});
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+struct BenchedScreen {
+    // Of its controller.
+    std::string className;
+    // Makes the selection that the screen shows, once the player is in town.
+    std::function<void()> prepare = {};
+};
+
+// Registers open/ and redraw/ of each screen, for the heavy player and for the new one.
+bool benchScreens(const std::vector<BenchedScreen>& screens);
+
+void selectFirstHero();
