@@ -2,6 +2,7 @@
 #pragma once
 
 #include "tests/support/GameTest.h"
+#include "tests/support/Logins.h"
 
 class VeteranTest : public GameTest {
 protected:
@@ -10,13 +11,5 @@ protected:
         logIn();
     }
 
-    void logIn() {
-        play(R"(until loginUi
-                tap loginenterhover.png
-                until placardUI
-                wait 0.5
-                tap close.png
-                until not placardUI
-                wait 1)");
-    }
+    void logIn() { play(kVeteranLogin); }
 };

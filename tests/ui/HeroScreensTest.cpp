@@ -1,0 +1,171 @@
+#include <gmock/gmock.h>
+
+#include "core/EventSystem.h"
+#include "core/platform/SdkHandler.h"
+#include "data/DataPool.h"
+#include "data/item/Item.h"
+#include "data/item/SelfBagData.h"
+#include "data/object/ObjectHero.h"
+#include "data/object/ObjectManager.h"
+#include "data/object/ObjectSelf.h"
+#include "data/rules/GameHelper.h"
+#include "engine/base/Log.h"
+#include "framework/UI.h"
+#include "framework/UISystem.h"
+#include "tests/support/VeteranTest.h"
+#include "ui/hero/ExperienceChoice.h"
+
+namespace {
+
+using engine::concat;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr auto kBag = EM_ITEM_CONTAINER_TYPE::ItemBag;
+constexpr auto kHeroList = EM_HERO_CONTAINER_TYPE::HeroList;
+constexpr int kBestCard = 12'020'004;
+
+class HeroScreens : public VeteranTest {
+protected:
+    void open(GAME_EVENT_ID screen, ObjectHero* hero) {
+        dataPool().m_pSelectHero = hero;
+        pushEvent(screen);
+        play("wait 0.3");
+    }
+
+    static Item* addBestCards(int slot, int count) {
+        Item* stack = objectManager().CreateItem(kBestCard);
+        stack->SetCount(count);
+        bagData().AddItemToBag(slot, kBag, stack, true);
+        return stack;
+    }
+
+    // As the tutorial does when it reaches a step of the screen in front.
+    static void guideTo(GuideStep step) {
+        UI* screen = UISystem::GetSingleton()->getCurrentHanlerUi();
+        screen->setGuideStep(step);
+        screen->UpData();
+    }
+};
+
+TEST_F(HeroScreens, ExperienceRunsThroughLevelsUpToTheCap) {
+    using Progress = ExperienceChoice::Progress;
+    const auto exp = GameHelper::GetHeroExpByLevel;
+    const int missing = exp(10) - 5;
+    const int toCap = missing + exp(11) + exp(12);
+    const std::pair<int, Progress> cases[] = {
+        {0, {10, 5}},
+        {missing, {10, exp(10)}},
+        {missing + 1, {11, 1}},
+        {missing + exp(11), {12, 0}},
+        {toCap - 1, {12, exp(12) - 1}},
+        {toCap, {13, exp(13)}},
+        {toCap * 9, {13, exp(13)}},
+    };
+    for (const auto& [added, expected] : cases) {
+        EXPECT_EQ(ExperienceChoice::getTotalExp({10, 5}, added, 13), expected) << added;
+    }
+}
+
+TEST_F(HeroScreens, CardsOfOneKindAreChargedToTheirOwnStacks) {
+    // The veteran's single card of this kind is entry 0.
+    Item* first = addBestCards(100, 3);
+    Item* second = addBestCards(101, 2);
+    ExperienceChoice choice(*ownPlayer().getHeroWithTableid(6));
+    for (const std::size_t entry : {1, 2, 4, 3}) ASSERT_TRUE(choice.toggle(entry));
+    EXPECT_THAT(choice.request().items, ElementsAre(first, second, first));
+    EXPECT_THAT(choice.request().counts, ElementsAre(2, 1, 1));
+
+    bagData().DelItemFromBag(101, kBag, true);
+    EXPECT_THAT(choice.request().items, ElementsAre(first));
+    EXPECT_THAT(choice.request().counts, ElementsAre(3));
+}
+
+TEST_F(HeroScreens, PicksOutlastPagesThatAreDroppedAndBuiltAgain) {
+    addBestCards(100, 200);
+    open(GAME_EVENT_HEROUPGRADE_SHOW, ownPlayer().getHero(0));
+    play("expect \"1 / 22\"\ntap item_card4.png#3");
+    for (int turn = 0; turn < 3; ++turn) play("drag 500,350 150,350\nwait 0.3");
+    play("expect \"4 / 22\"\nexpect item_card4.png\nexpect not check.png");
+    for (int turn = 0; turn < 3; ++turn) play("drag 150,350 500,350\nwait 0.3");
+    play("expect check.png");
+}
+
+TEST_F(HeroScreens, AnotherPlayersHeroesAreAllListedDespiteGaps) {
+    auto* rival = objectManager().create<ObjectPlayer>(X_GUID{7, 7});
+    rival->SetHeroVectorSize(9, kHeroList);
+    for (int kind = 1; kind <= 5; ++kind) {
+        auto* hero = objectManager().create<ObjectHero>(X_GUID{8, static_cast<std::uint32_t>(kind)});
+        hero->SetTableID(kind);
+        rival->Add_Hero(kind + 3, kHeroList, hero, false);
+    }
+    dataPool().m_pOtherPlayer = rival;
+    open(GAME_EVENT_OTHERHEROINFO_SHOW, nullptr);
+    play(R"(expect "Aldric"
+            expect not "At Lv.6"
+            tap onButtonRight
+            tap zhf_borgrim.png
+            expect "Borgrim"
+            expect not "Aldric")");
+
+    objectManager().cleanPlayerMap();
+    play("tap zhf_borgrim.png\ntap mSkillPos1\ntap onButtonReturn\nexpect not OtherHeroInfoUI");
+}
+
+TEST_F(HeroScreens, AScreenWithoutItsHeroIsHarmlessAndCloses) {
+    struct Case {
+        GAME_EVENT_ID show;
+        const char* screen;
+        const char* taps;
+    };
+    const Case cases[] = {
+        {GAME_EVENT_HEROINFO_SHOW, "HeroInfoUI", "tap 90,778\ntap 96,335\ntap onButtonClose"},
+        {GAME_EVENT_HEROUPGRADE_SHOW, "HeroUpgradeUI", "tap 134,406\ntap onButtonConfirm\ntap onButtonCancel"},
+        {GAME_EVENT_HEROEVOLVE_SHOW, "HeroEvolveUI", "tap onButtonStartEvolve\ntap onButtonReturn"},
+        {GAME_EVENT_OTHERHEROINFO_SHOW, "OtherHeroInfoUI", "tap onButtonLeft\ntap onButtonRight\ntap onButtonReturn"},
+    };
+    int slot = 0;
+    for (const Case& each : cases) {
+        for (const bool selected : {false, true}) {
+            open(each.show, selected ? ownPlayer().getHero(slot) : nullptr);
+            if (selected) ownPlayer().Del_Hero(slot++, kHeroList, true);
+            play(concat("expect ", each.screen, "\n", each.taps, "\nexpect not ", each.screen));
+            EXPECT_TRUE(UISystem::GetSingleton()->isMain()) << each.screen;
+        }
+    }
+}
+
+TEST_F(HeroScreens, OnlyAnOwnHeroCanBeWorkedOn) {
+    open(GAME_EVENT_HEROINFO_SHOW, objectManager().FindFakeHero(7));
+    EXPECT_THAT(play("targets"), Not(HasSubstr("onButtonHeroPromote")));
+    play("tap 90,778\ntap onButtonShare");
+    EXPECT_EQ(UISystem::GetSingleton()->getCurrentHanlerUi()->className(), "HeroInfoUI");
+    EXPECT_THAT(SdkHandler::shareInfo, HasSubstr("server 1, Practice. Ask for Rowan!"));
+}
+
+TEST_F(HeroScreens, TooFewCoinsBringAnOfferInPlaceOfARequest) {
+    playerData().freeRefreshes = 0;
+    playerData().paidRecruits = 1;
+    playerData().coin = ObjectSelf::getFreshHeroMoney();
+    play(R"(tap onNavg4
+            tap onButtonRecruit1
+            expect "You don't have enough coins"
+            tap cancelText.png
+            tap onButtonFresh
+            expect "Spend 200 coins"
+            tap cancelText.png)");
+    --playerData().coin;
+    play("tap onButtonFresh\nexpect \"You don't have enough coins\"");
+}
+
+TEST_F(HeroScreens, TheTutorialsPickSurvivesItsNextStep) {
+    open(GAME_EVENT_HEROUPGRADE_SHOW, ownPlayer().getHero(0));
+    guideTo(GuideStep::PickExperienceItem);
+    play("tap m_guide_mask.png");
+    guideTo(GuideStep::ConfirmHeroUpgrade);
+    play("expect check.png\ntap m_guide_mask.png");
+    EXPECT_EQ(ownPlayer().getHero(0)->GetLevel(), 46);
+}
+
+}  // namespace
