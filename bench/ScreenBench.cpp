@@ -51,7 +51,8 @@ void makeHeavy(const TempDir& home) {
             if ((itemClassOf(item["kind"].get<int>()) == ItemClass::Equip) == equipment) bag.push_back(item);
         }
         for (std::size_t original = 0; bag.size() < kMaxItemEntries; ++original) {
-            bag.push_back({{"guid", newGuid()}, {"kind", bag[original]["kind"]}, {"count", equipment ? 1 : kFullStack}});
+            bag.push_back(
+                {{"guid", newGuid()}, {"kind", bag[original]["kind"]}, {"count", equipment ? 1 : kFullStack}});
         }
         for (std::size_t slot = 0; slot < bag.size(); ++slot) {
             bag[slot]["slot"] = slot;

@@ -93,10 +93,10 @@ TEST_F(HeroScreens, PicksOutlastPagesThatAreDroppedAndBuiltAgain) {
 }
 
 TEST_F(HeroScreens, AnotherPlayersHeroesAreAllListedDespiteGaps) {
-    auto* rival = objectManager().create<ObjectPlayer>(X_GUID{7, 7});
+    auto* rival = objectManager().create<ObjectPlayer>(X_GUID(700));
     rival->SetHeroVectorSize(9, kHeroList);
     for (int kind = 1; kind <= 5; ++kind) {
-        auto* hero = objectManager().create<ObjectHero>(X_GUID{8, static_cast<std::uint32_t>(kind)});
+        auto* hero = objectManager().create<ObjectHero>(X_GUID(700 + kind));
         hero->SetTableID(kind);
         rival->Add_Hero(kind + 3, kHeroList, hero, false);
     }

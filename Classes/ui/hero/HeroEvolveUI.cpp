@@ -120,7 +120,8 @@ void HeroEvolveUIView::onButtonStartEvolve() {
 }
 
 void HeroEvolveUIView::playEvolution() {
-    mAnimation = EffectAnimation::createWith("evolve", {.frames = 23, .scale = 4.2f, .frameDelay = 0.04f, .loop = true});
+    mAnimation =
+        EffectAnimation::createWith("evolve", {.frames = 23, .scale = 4.2f, .frameDelay = 0.04f, .loop = true});
     mAnimation->setPosition(convertToNodeSpace(mHeroPos1->worldBox().center()));
     mAnimation->setScale(widthScale() * kAnimationScale, heightScale() * kAnimationScale);
     addChild(mAnimation, kAnimationZ)->playAnimation();

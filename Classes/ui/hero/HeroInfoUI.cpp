@@ -116,7 +116,9 @@ void HeroInfoUIView::pointOutGuideStep() {
     switch (guideStep()) {
         case GuideStep::ChangeEquipment: showGuide(changeEquip); break;
         case GuideStep::OpenHeroUpgrade: showGuide([this] { updateHero(); }); break;
-        case GuideStep::OpenSkill: showGuide([this] { skillInfoCallBack(mHero ? mHero->GetSkill(0) : nullptr); }); break;
+        case GuideStep::OpenSkill:
+            showGuide([this] { skillInfoCallBack(mHero ? mHero->GetSkill(0) : nullptr); });
+            break;
         default: break;
     }
 }

@@ -95,9 +95,9 @@ std::optional<int> HeroRecruitUIView::showOffers() {
 void HeroRecruitUIView::updateFreshTime() {
     const std::optional<int> cost = ownPlayer().getRecruitHeroCostGold();
     const int free = playerData().freeRefreshes;
-    mFreshInfo->setText(concat(cost ? recruitCostText(*cost) : langText(Text::NoRecruitsLeft),
-                               free > 0 ? langText(Text::FreeRefreshes, free)
-                                        : langText(Text::RefreshCost, ObjectSelf::getFreshHeroMoney())));
+    mFreshInfo->setText(concat(
+        cost ? recruitCostText(*cost) : langText(Text::NoRecruitsLeft),
+        free > 0 ? langText(Text::FreeRefreshes, free) : langText(Text::RefreshCost, ObjectSelf::getFreshHeroMoney())));
     mNewFresh->setVisible(free > 0);
 }
 

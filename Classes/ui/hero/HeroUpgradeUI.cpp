@@ -150,7 +150,8 @@ void HeroUpgradeUIView::onButtonConfirm() {
     if (!mHero || request.items.empty() || mAnimation) return;
     SendLogicPacket::UseItem(request.items, request.counts, mHero);
 
-    mAnimation = EffectAnimation::createWith("levelup", {.frames = 30, .scale = 2.2f, .frameDelay = 0.03f, .loop = true});
+    mAnimation =
+        EffectAnimation::createWith("levelup", {.frames = 30, .scale = 2.2f, .frameDelay = 0.03f, .loop = true});
     mAnimation->setPosition(mHeroIconPos->position());
     addChild(mAnimation, kAnimationZ)->playAnimation();
     SoundSystem::playClickEffect(GAME_CLICK_EFFECT::HeroUpgrade);

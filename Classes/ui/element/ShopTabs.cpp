@@ -1,0 +1,38 @@
+#include "ui/element/ShopTabs.h"
+
+#include "core/SoundSystem.h"
+#include "engine/layout/Bindings.h"
+#include "engine/widget/MenuItem.h"
+#include "ui/element/Navigation.h"
+
+namespace {
+
+struct Tab {
+    ShopTab id;
+    std::string_view member;
+    std::string_view selector;
+    GAME_EVENT_ID screen;
+};
+
+constexpr Tab kTabs[] = {
+    {ShopTab::Recruit, "mTabRecruit", "onButtonRecruitHero", GAME_EVENT_RECRUIT_SHOW},
+    {ShopTab::Store, "mTabStore", "onButtonStore", GAME_EVENT_SECRETSTORE_SHOW},
+    {ShopTab::HeroBook, "mTabHeroBook", "onButtonHeroBook", GAME_EVENT_HEROBOOK_SHOW},
+    {ShopTab::Recharge, "mTabCharge", "onButtonCharge", GAME_EVENT_RECHARGE_NORMAL_SHOW},
+};
+
+}  // namespace
+
+void bindShopTabs(engine::Bindings& layout, ShopTab current) {
+    for (const Tab& tab : kTabs) {
+        if (tab.id != current) {
+            layout.menu(tab.selector, linkTo(tab.screen));
+            continue;
+        }
+        layout.menu(tab.selector, [] { SoundSystem::playClickEffect(); });
+        engine::RefPtr<engine::MenuItem> button;
+        layout.member(tab.member, button);
+        button->setNormalImage("tab_current.png");
+        button->setSelectedImage("tab_current.png");
+    }
+}
