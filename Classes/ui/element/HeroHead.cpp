@@ -10,10 +10,12 @@ namespace {
 
 constexpr int kPlainestColor = 1;
 constexpr int kBestColor = 6;
+// Behind even the pictures of a button.
+constexpr int kBaseZ = -2;
 
 template <class Head>
 Head* decorate(Head* head, const ObjectHero& hero) {
-    addCentredPicture(head, "n_pos_back_.png")->setZOrder(-1);
+    addCentredPicture(head, "n_pos_back_.png")->setZOrder(kBaseZ);
     addCentredPicture(head, GameHelper::GetHeroColorById(shownColorOf(hero)));
     head->setCascading(true);
     return head;
