@@ -1,5 +1,7 @@
 #include "ui/element/HeroHead.h"
 
+#include <limits>
+
 #include "data/object/ObjectHero.h"
 #include "data/rules/GameHelper.h"
 #include "framework/Compose.h"
@@ -11,7 +13,7 @@ namespace {
 constexpr int kPlainestColor = 1;
 constexpr int kBestColor = 6;
 // Behind even the pictures of a button.
-constexpr int kBaseZ = -2;
+constexpr int kBaseZ = std::numeric_limits<int>::min();
 
 template <class Head>
 Head* decorate(Head* head, const ObjectHero& hero) {

@@ -4,10 +4,10 @@
 #include "core/UtilTools.h"
 #include "data/item/ItemEquip.h"
 #include "data/object/ObjectSkill.h"
+#include "data/rules/GameHelper.h"
 #include "framework/Compose.h"
 #include "framework/widget/ClipMenuEx.h"
 #include "ui/element/Gauge.h"
-#include "ui/element/HeroHead.h"
 #include "ui/element/ItemIcon.h"
 #include "ui/hero/HeroMarks.h"
 
@@ -15,8 +15,6 @@ using namespace engine;
 
 namespace {
 
-constexpr std::array kColorPictures{"hero_info_w.png", "hero_info_g.png", "hero_info_b.png",
-                                    "hero_info_z.png", "hero_info_y.png", "hero_info_c.png"};
 constexpr float kBarWidth = 195;
 constexpr float kIconScale = 0.8f;
 constexpr float kGradeScale = 0.65f;
@@ -61,7 +59,7 @@ void HeroSheet::show(const ObjectHero& hero) {
 }
 
 void HeroSheet::showFigure(const ObjectHero& hero) {
-    mHeroColor->setPicture(kColorPictures[shownColorOf(hero) - 1]);
+    mHeroColor->setPicture(GameHelper::showcasePicture(hero.GetColorId()));
     const Point lift{0, mOptions.bodyLift * mHeroImagePos->height()};
     addPicture(mContent, hero.GetBody(), mHeroImagePos->position() + lift, {.scale = mOptions.bodyScale});
 }
