@@ -25,9 +25,9 @@
 
 #include "ui/hero/HeroInfoUI.h"
 
-// #include "ui/hero/HeroFightChooseUI.h"
+#include "ui/hero/HeroFightChooseUI.h"
 
-// #include "ui/base/HeroWoodFightChooseUI.h"
+#include "ui/base/HeroWoodFightChooseUI.h"
 
 // #include "ui/inventory/BagOwnUI.h"
 
@@ -118,9 +118,9 @@ std::vector<std::unique_ptr<UI>> createScreens() {
 
     screens.push_back(std::make_unique<HeroInfoUI>());
 
-    // screens.push_back(std::make_unique<HeroFightChooseUI>());
+    screens.push_back(std::make_unique<HeroFightChooseUI>());
 
-    // screens.push_back(std::make_unique<HeroWoodFightChooseUI>());
+    screens.push_back(std::make_unique<HeroWoodFightChooseUI>());
 
     // screens.push_back(std::make_unique<BagOwnUI>());
 

@@ -1,0 +1,54 @@
+#include "ui/base/HeroWoodFightChooseUI.h"
+
+#include <algorithm>
+
+#include "data/DataPool.h"
+#include "data/activity/WoodsData.h"
+#include "data/object/ObjectHero.h"
+#include "data/object/ObjectSelf.h"
+#include "net/SendLogicPacket.h"
+
+void HeroWoodFightChooseUI::CareEvent() {
+    showOn(GAME_EVENT_HEROWOODFIGHTCHOOSE_SHOW);
+    updateOn(GAME_EVENT_HEROWOODFIGHTCHOOSE_UPDATA);
+    hideOn(GAME_EVENT_HEROWOODFIGHTCHOOSE_CLOSE);
+    followGuide(GuideForm::Focusing);
+}
+
+void HeroWoodFightChooseUI::OnCreate() {
+    loadLayout<HeroWoodFightChooseUIViewLoader>("HeroFightChoose.ccbi", "HeroFightChooseUIView");
+}
+
+HeroWoodFightChooseUIView::HeroWoodFightChooseUIView()
+    : TeamChoiceView({.heading = "mDefenceHeading",
+                      .closeEvent = GAME_EVENT_HEROWOODFIGHTCHOOSE_CLOSE,
+                      .places = kTeamSize,
+                      .shownPlaces = kTeamSize}) {}
+
+void HeroWoodFightChooseUIView::onDataUpdate(bool redraw) {
+    if (!redraw) return;
+    removeGuide();
+    listHeroes();
+
+    // A new player's heroes are all in the battle team, so this step only shows where defenders are picked.
+    if (guideStep() == GuideStep::PickDefender) showGuideOnHero(0);
+    if (guideStep() == GuideStep::ConfirmDefenders) showGuide([this] { onButtonOK(); });
+}
+
+bool HeroWoodFightChooseUIView::isMember(const ObjectHero& hero) const {
+    return woodsData().own.HeroIsDefWood(&hero);
+}
+
+bool HeroWoodFightChooseUIView::servesElsewhere(const ObjectHero& hero) const {
+    return ownPlayer().HeroIsBattle(&hero);
+}
+
+ObjectHero* HeroWoodFightChooseUIView::fixedMember() const {
+    return woodsData().own.guardian;
+}
+
+void HeroWoodFightChooseUIView::sendTeam(const std::vector<ObjectHero*>& members) {
+    TeamGuids team;
+    std::ranges::transform(members, team.begin(), &ObjectHero::GetGUID);
+    SendLogicPacket::SetWoodMatrixHeros(team);
+}
