@@ -6,6 +6,7 @@
 #include "core/table/DBFile.h"
 #include "core/table/TableId.h"
 #include "data/DataPool.h"
+#include "data/activity/BloodData.h"
 #include "data/activity/HeroAltarData.h"
 #include "data/activity/HuoDongData.h"
 #include "data/item/SelfBagData.h"
@@ -156,6 +157,11 @@ TEST_F(HubTutorialTest, EachGuidedIconIsInView) {
     }
     EXPECT_EQ(guideData().currentStep(), GuideStep::StartBloodBattle);
     play("wait 0.5\n expect not n_shake_icon.png");
+
+    // The climb's first floor comes up over the next step, until the server's echo brings the town back.
+    play("tap m_guide_mask.png\n wait 1\n expect MainPageUI\n expect n_guide_direction.png");
+    EXPECT_EQ(guideData().currentStep(), GuideStep::OpenArena);
+    EXPECT_TRUE(bloodData().battleLayer);
 }
 
 TEST_F(ActivityHubTest, TheAltarScreenChoosesAnAltarAndCloses) {

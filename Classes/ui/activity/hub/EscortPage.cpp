@@ -10,6 +10,7 @@
 #include "framework/Compose.h"
 #include "net/SendLogicPacket.h"
 #include "ui/activity/cheeseActivityUI.h"
+#include "ui/element/HeroHead.h"
 #include "ui/element/Navigation.h"
 
 using namespace engine;
@@ -70,7 +71,7 @@ void EscortPage::updateQujingTextData() {
 
 void EscortPage::showWantedHero(std::size_t slot, int heroId) {
     const ObjectHero* owned = ownPlayer().getHeroWithTableid(heroId);
-    mHero[slot]->setPicture(owned ? GameHelper::GetHeroColorById(owned->GetColorId()) : "n_pos_white.png");
+    mHero[slot]->setPicture(owned ? GameHelper::GetHeroColorById(shownColorOf(*owned)) : "n_pos_white.png");
 
     discard(mEscortHeroIcons[slot]);
     const std::string head = ObjectHero::getIconById(heroId);

@@ -1,0 +1,126 @@
+#include <algorithm>
+
+#include "core/table/ConfigKey.h"
+#include "data/DataPool.h"
+#include "data/activity/QuJingData.h"
+#include "data/object/ObjectHero.h"
+#include "data/object/ObjectManager.h"
+#include "engine/touch/TouchDispatcher.h"
+#include "tests/support/SampleWorld.h"
+#include "tests/support/VeteranTest.h"
+#include "tools/drive/Stage.h"
+#include "ui/activity/hub/EscortPage.h"
+
+namespace {
+
+using sample::fillTable;
+
+engine::Point placeOf(const std::string& target) {
+    return drive::Stage().locate(drive::splitWords(target).front());
+}
+
+class EscortTest : public VeteranTest {
+protected:
+    void openRoad() { play("tap onNavg3\n wait 0.5\n tap n_qujing_icon.png\n tap onButtonYaYun\n until EscortWoodUI"); }
+
+    static QuJingPlayerData& onlyPegasus() {
+        const std::vector<QuJingPlayerData*> escorts = quJingData().getEscorts();
+        return **std::ranges::find(escorts, kTopEnvoy, &QuJingPlayerData::envoyId);
+    }
+
+    static constexpr int kTopEnvoy = 5;
+};
+
+TEST_F(EscortTest, TheOpeningTimesJoinOnlyWholePeriods) {
+    const struct {
+        const char *first, *second, *third, *times;
+    } cases[] = {{"930|1130", "-1", "1900|2100", "09:30-11:30,19:00-21:00"},
+                 {"-1", "930|1130", "-1", "09:30-11:30"},
+                 {"930", "-1", "-1", ""}};
+    for (const auto& [first, second, third, times] : cases) {
+        fillTable(TableId::QuJing,
+                  {{1, {{QuJing::Period1, first}, {QuJing::Period2, second}, {QuJing::Period3, third}}}});
+        EXPECT_EQ(EscortPage::openingTimes(QuJingData::getTableDataById(1)), times);
+    }
+}
+
+TEST_F(EscortTest, APressOutlastsTheRoadsRefreshesButNotItsEscort) {
+    openRoad();
+    play("tap onButtonFighter");
+    auto& finger = engine::TouchDispatcher::instance();
+    const engine::Point pegasus = placeOf("envoy_road_5.png");
+    finger.touchBegan(pegasus);
+    play("wait 1");
+    finger.touchEnded(pegasus);
+    play("expect \"Warden: " + onlyPegasus().ownerName + "\"");
+
+    // The escort goes between the press on the rob button and its release.
+    const engine::Point rob = placeOf("onShiZheLJBtn");
+    finger.touchBegan(rob);
+    quJingData().RemovePlayerDataByData(onlyPegasus().owner);
+    finger.touchEnded(rob);
+    play("wait 1\n expect not mNodeshiZheXinxi\n expect not envoy_road_5.png\n expect EscortWoodUI");
+    EXPECT_NE(dataPool().m_FightKind, FightKind::Escort);
+}
+
+TEST_F(EscortTest, AnEnvoyClimbsItsLaneAndTakesItsPanelAlongOnArrival) {
+    openRoad();
+    play("tap onButtonFighter");
+    const engine::Point before = placeOf("envoy_road_5.png");
+    onlyPegasus().countdown = 2'000;
+    play("wait 0.3");
+    const engine::Point after = placeOf("envoy_road_5.png");
+    EXPECT_FLOAT_EQ(before.x, 570);
+    EXPECT_FLOAT_EQ(after.x, 570);
+    EXPECT_GT(after.y, before.y);
+
+    play("tap envoy_road_5.png\n expect mNodeshiZheXinxi\n until not mNodeshiZheXinxi 3");
+}
+
+TEST_F(EscortTest, TheOwnEscortAndARobberyTooManyAreNotFought) {
+    openRoad();
+    play(R"(tap onButtonFighter
+            tap onButtonYaYun
+            tap onButtonStartYaYun
+            tap envoy_road_1.png#3
+            expect "Warden: Rowan"
+            tap onShiZheLJBtn)");
+
+    quJingData().robsLeft = 0;
+    play("tap onShiZheLJCancel\n tap envoy_road_5.png\n tap onShiZheLJBtn\n expect \"No ambushes left today.\"");
+    EXPECT_NE(dataPool().m_FightKind, FightKind::Escort);
+}
+
+TEST_F(EscortTest, TheServerKeepsAFormationRearrangedByDragging) {
+    openRoad();
+    TeamGuids team = quJingData().getTeam();
+    const auto drag = [&](std::size_t from, const std::string& to) {
+        play("drag " + objectManager().find<ObjectHero>(team[from])->GetHeadIcon() + " " + to);
+    };
+    drag(1, "mPos3");
+    std::swap(team[1], team[2]);
+    drag(0, "mPos6");
+    std::swap(team[0], team[5]);
+    drag(3, "320,800");
+    EXPECT_EQ(quJingData().getTeam(), team);
+
+    play("restart");
+    logIn();
+    openRoad();
+    EXPECT_EQ(quJingData().getTeam(), team);
+}
+
+TEST_F(EscortTest, TheJumpAsksWheneverItsPriceIsAboveZero) {
+    openRoad();
+    play("tap onButtonYaYun");
+    fillTable(TableId::QuJing,
+              {{kTopEnvoy, {{QuJing::Name, "Free"}, {QuJing::Picture, "-1"}, {QuJing::RoadPicture, "-1"}}}});
+    play("tap onButtonGetJQR\n expect \"Spend 1500 coins\"\n tap cancelText.png");
+    EXPECT_EQ(quJingData().envoyId, 1);
+
+    fillTable(TableId::Config, {{ConfigKey::TopEnvoyCost, {{Config::Value, 0}}}});
+    play("tap onButtonGetJQR\n expect not cancelText.png");
+    EXPECT_EQ(quJingData().envoyId, kTopEnvoy);
+}
+
+}  // namespace
