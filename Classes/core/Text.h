@@ -246,6 +246,7 @@ enum class Text : int {
     GiftReceived = 731,
     GiftFailed = 732,
     RoleNamePlaceholder = 734,
+    ChatPlaceholder = 790,
     SystemSender = 735,
     RaidReportSender = 736,
     ShakeSummary = 737,  // %d seconds, %d shakes

@@ -47,9 +47,9 @@
 
 #include "ui/battle/LevelListUI.h"
 
-// #include "ui/social/MessageUI.h"
+#include "ui/social/MessageUI.h"
 
-// #include "ui/social/RankListUI.h"
+#include "ui/social/RankListUI.h"
 
 #include "ui/activity/AltarUI.h"
 
@@ -73,13 +73,13 @@
 
 // #include "ui/inventory/rechargeUI.h"
 
-// #include "ui/social/ChatMessageUI.h"
+#include "ui/social/ChatMessageUI.h"
 
-// #include "ui/activity/achievementUI.h"
+#include "ui/activity/achievementUI.h"
 
 #include "ui/entry/UpdataUi.h"
 
-// #include "ui/base/taskInfoUI.h"
+#include "ui/base/taskInfoUI.h"
 
 #include "ui/entry/userLoginUI.h"
 
@@ -140,9 +140,9 @@ std::vector<std::unique_ptr<UI>> createScreens() {
 
     screens.push_back(std::make_unique<LevelListUI>());
 
-    // screens.push_back(std::make_unique<MessageUI>());
+    screens.push_back(std::make_unique<MessageUI>());
 
-    // screens.push_back(std::make_unique<RankListUI>());
+    screens.push_back(std::make_unique<RankListUI>());
 
     screens.push_back(std::make_unique<AltarUI>());
 
@@ -166,13 +166,13 @@ std::vector<std::unique_ptr<UI>> createScreens() {
 
     // screens.push_back(std::make_unique<rechargeUI>());
 
-    // screens.push_back(std::make_unique<ChatMessageUI>());
+    screens.push_back(std::make_unique<ChatMessageUI>());
 
-    // screens.push_back(std::make_unique<achievementUI>());
+    screens.push_back(std::make_unique<achievementUI>());
 
     screens.push_back(std::make_unique<UpdataUi>());
 
-    // screens.push_back(std::make_unique<taskInfoUI>());
+    screens.push_back(std::make_unique<taskInfoUI>());
 
     screens.push_back(std::make_unique<userLoginUI>());
 

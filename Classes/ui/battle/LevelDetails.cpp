@@ -28,7 +28,7 @@ void addDrops(Node* rows, const CopyScene& level, Point at) {
 void addLevelDetails(Node* rows, const CopyScene& level, Point row) {
     addStretchedPicture(rows, "level_item.png", row + windowAt(0, -0.25f))->setScaleY(heightScale() * 1.1f);
     addText(rows, level.getInfo(), row + windowAt(0, -0.18f),
-            {.color = palette::kGold, .box = windowPart(0.72f, 0.12f)});
+            {.color = palette::kGold, .box = windowPart(0.72f, 0.12f), .valign = VAlign::Center});
 
     const auto value = [&](std::string_view text, float across, float up) {
         return addText(rows, text, row + windowAt(across, up), {.size = 22, .anchor = anchor::kLeft});

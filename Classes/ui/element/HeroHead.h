@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 #include "engine/base/Geometry.h"
 
@@ -19,6 +20,8 @@ class Sprite;
 int shownColorOf(const ObjectHero& hero);
 
 engine::Sprite* addHeroHead(engine::Node* parent, const ObjectHero& hero, engine::Point at, float scale = 1);
+// For a hero who is known by picture and colour alone.
+engine::Sprite* addHeroHead(engine::Node* parent, std::string_view head, int color, engine::Point at, float scale = 1);
 // A tap does nothing once the hero is gone.
 engine::MenuItem* addHeroButton(engine::Menu* menu, ObjectHero& hero, engine::Point at,
                                 std::function<void(ObjectHero&)> onTap, float scale = 1);

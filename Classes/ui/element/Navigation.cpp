@@ -9,6 +9,12 @@
 #include "data/DataPool.h"
 #include "data/object/PlayerData.h"
 
+namespace {
+
+constexpr const char* kClose = "close";
+
+}  // namespace
+
 void clickTo(GAME_EVENT_ID event) {
     pushEvent(event);
     SoundSystem::playClickEffect();
@@ -16,6 +22,14 @@ void clickTo(GAME_EVENT_ID event) {
 
 std::function<void()> linkTo(GAME_EVENT_ID event) {
     return [event] { clickTo(event); };
+}
+
+void askToClose(GAME_EVENT_ID showEvent) {
+    pushEvent(showEvent, {kClose});
+}
+
+bool asksToClose(const tGameEventData& event) {
+    return event.text(0) == kClose;
 }
 
 bool passesLevelGate(ConfigKey level, Text refusal) {

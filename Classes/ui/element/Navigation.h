@@ -7,11 +7,16 @@
 
 enum class ConfigKey : int;
 enum class Text : int;
+struct tGameEventData;
 
 // Queues the event and plays the common click.
 void clickTo(GAME_EVENT_ID event);
 // The same as a button's handler.
 std::function<void()> linkTo(GAME_EVENT_ID event);
+
+// Some screens have no event to close them: their show event does, with the argument "close".
+void askToClose(GAME_EVENT_ID showEvent);
+bool asksToClose(const tGameEventData& event);
 
 // Whether the player has the level that config.tab asks for; if not, the refusal is shown as a tip, with that level.
 bool passesLevelGate(ConfigKey level, Text refusal);
