@@ -21,6 +21,7 @@ struct FigurePlace {
 
 FigurePlace figurePlaceFor(GuideStep step) {
     switch (step) {
+        case GuideStep::FightFirstLevel: return {false, {0, -0.08f}, {0, -0.08f}};
         case GuideStep::OpenHeroUpgrade: return {false, {0, 0.15f}, {0, 0.15f}};
         case GuideStep::OpenSkill: return {true, {-0.26f, 0.22f}, {0.2f, 0.22f}};
         case GuideStep::OpenAltar:
