@@ -21,7 +21,7 @@
 
 // #include "ui/inventory/SecretStoreUI.h"
 
-// #include "ui/hero/LoadDistributeUI.h"
+#include "ui/hero/LoadDistributeUI.h"
 
 #include "ui/hero/HeroInfoUI.h"
 
@@ -41,7 +41,7 @@
 
 #include "ui/hero/HeroUpgradeUI.h"
 
-// #include "ui/hero/SkillInspectUI.h"
+#include "ui/hero/SkillInspectUI.h"
 
 #include "ui/town/SettingUI.h"
 
@@ -57,9 +57,9 @@
 
 #include "ui/town/TipUi.h"
 
-// #include "ui/hero/SkillUpgradeEquiUI.h"
+#include "ui/hero/SkillUpgradeEquiUI.h"
 
-// #include "ui/hero/HeroEquipUI.h"
+#include "ui/hero/HeroEquipUI.h"
 
 // #include "ui/inventory/equipmentSellUI.h"
 
@@ -114,7 +114,7 @@ std::vector<std::unique_ptr<UI>> createScreens() {
 
     // screens.push_back(std::make_unique<SecretStoreUI>());
 
-    // screens.push_back(std::make_unique<LoadDistributeUI>());
+    screens.push_back(std::make_unique<LoadDistributeUI>());
 
     screens.push_back(std::make_unique<HeroInfoUI>());
 
@@ -134,7 +134,7 @@ std::vector<std::unique_ptr<UI>> createScreens() {
 
     screens.push_back(std::make_unique<HeroUpgradeUI>());
 
-    // screens.push_back(std::make_unique<SkillInspectUI>());
+    screens.push_back(std::make_unique<SkillInspectUI>());
 
     screens.push_back(std::make_unique<SettingUI>());
 
@@ -150,9 +150,9 @@ std::vector<std::unique_ptr<UI>> createScreens() {
 
     screens.push_back(std::make_unique<TipUi>());
 
-    // screens.push_back(std::make_unique<SkillUpgradeEquiUI>());
+    screens.push_back(std::make_unique<SkillUpgradeEquiUI>());
 
-    // screens.push_back(std::make_unique<HeroEquipUI>());
+    screens.push_back(std::make_unique<HeroEquipUI>());
 
     // screens.push_back(std::make_unique<equipmentSellUI>());
 

@@ -28,6 +28,8 @@ public:
 
     static constexpr int kSkillSlots = kMaxHeroSkills;
     static constexpr int kEquipSlots = kHeroEquipSlots;
+    // The level from which a hero has the use of its second skill.
+    static constexpr int kSecondSkillLevel = 6;
 
     explicit ObjectHero(X_GUID guid) : Object(kType, guid) {}
     void Release() override;
@@ -45,6 +47,8 @@ public:
 
     EM_HERO_CONTAINER_TYPE GetContainerType() const { return mContainer; }
     void SetContainerType(EM_HERO_CONTAINER_TYPE container) { mContainer = container; }
+    // In a hero list, unlike a hero on offer or on display.
+    bool isOwn() const { return mContainer == EM_HERO_CONTAINER_TYPE::HeroList; }
     int GetPos() const { return mPos; }
     void SetPos(int pos) { mPos = pos; }
 

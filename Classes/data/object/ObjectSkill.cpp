@@ -5,12 +5,6 @@
 #include "core/table/TableId.h"
 #include "data/object/ObjectHero.h"
 
-namespace {
-
-constexpr int kTopBookLevel = 4;
-
-}  // namespace
-
 bool ObjectSkill::SetTableId(int skillId) {
     mTableId = skillId;
     mRow = findRow(TableId::Skill, skillId);

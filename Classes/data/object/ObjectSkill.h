@@ -13,6 +13,9 @@ public:
     static constexpr OBJECT_TYPE kType = OBJECT_TYPE::Skill;
     using Factory = ObjectFactoryOf<ObjectSkill>;
 
+    static constexpr int kTopBookLevel = 4;
+    static constexpr int kTopLevel = 7;
+
     explicit ObjectSkill(X_GUID guid) : Object(kType, guid) {}
 
     // Whether the table has such a skill.

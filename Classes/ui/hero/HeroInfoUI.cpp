@@ -21,7 +21,7 @@ namespace {
 constexpr std::size_t kLongestShareText = 10'240;
 
 bool isOwn(const ObjectHero* hero) {
-    return hero && hero->GetContainerType() == EM_HERO_CONTAINER_TYPE::HeroList;
+    return hero && hero->isOwn();
 }
 
 void changeEquip() {

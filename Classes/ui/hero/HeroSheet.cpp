@@ -19,7 +19,6 @@ constexpr float kBarWidth = 195;
 constexpr float kIconScale = 0.8f;
 constexpr float kGradeScale = 0.65f;
 constexpr int kSecondSkill = 1;
-constexpr int kSecondSkillLevel = 6;
 // Over the layout's boards, and under the coloured frame with what is written on it.
 constexpr int kContentZ = 1;
 
@@ -88,7 +87,7 @@ void HeroSheet::addSkill(Menu* menu, const ObjectHero& hero, int slot) {
 
     const auto tapped = [this, handle = Handle(skill)] { mOptions.skillTapped(handle); };
     MenuItem* button = addButton(menu, skill->GetIcon(), mSkillPos[slot]->position(), tapped, {.scale = kIconScale});
-    if (mOptions.locksSecondSkill && slot == kSecondSkill && hero.GetLevel() < kSecondSkillLevel) {
+    if (mOptions.locksSecondSkill && slot == kSecondSkill && hero.GetLevel() < ObjectHero::kSecondSkillLevel) {
         button->setColor(palette::kGrey);
         mSkillText[slot]->setText(langText(Text::SecondSkillLocked));
         return;

@@ -1,0 +1,42 @@
+#include "ui/hero/BookChoice.h"
+
+#include <algorithm>
+
+#include "data/DataPool.h"
+#include "data/item/ItemCommon.h"
+#include "data/item/SelfBagData.h"
+
+namespace {
+
+constexpr int kSkillBookType = 3;
+
+}  // namespace
+
+BookChoice::BookChoice(const std::vector<ItemCommon*>& chosen) {
+    for (Item* item : bagData().getItems(EM_ITEM_CONTAINER_TYPE::ItemBag)) {
+        auto* book = dynamic_cast<ItemCommon*>(item);
+        if (!book || book->GetTableType() != kSkillBookType) continue;
+        mEntries.insert(mEntries.end(), static_cast<std::size_t>(std::max(book->GetCount(), 0)), book);
+    }
+    for (const ItemCommon* book : chosen) chooseCopyOf(book);
+}
+
+void BookChoice::chooseCopyOf(const ItemCommon* book) {
+    for (std::size_t entry = 0; entry < size(); ++entry) {
+        if (bookAt(entry) == book && !isChosen(entry)) return toggle(entry);
+    }
+}
+
+bool BookChoice::isChosen(std::size_t entry) const {
+    return std::ranges::count(mChosen, entry) > 0;
+}
+
+void BookChoice::toggle(std::size_t entry) {
+    if (std::erase(mChosen, entry) == 0 && mChosen.size() < kMostBooks) mChosen.push_back(entry);
+}
+
+std::vector<Handle<ItemCommon>> BookChoice::books() const {
+    std::vector<Handle<ItemCommon>> books;
+    for (const std::size_t entry : mChosen) books.push_back(mEntries[entry]);
+    return books;
+}
