@@ -48,6 +48,7 @@ enum class Text : int {
     NoCoinsForActionPoints = 120,
     RevengeUnavailable = 123,
     NoRaidTarget = 124,
+    NoRaidsLeft = 125,
     WoodUpgradeRefused = 129,
     WoodAtTopLevel = 130,
     GiftOpened = 204,

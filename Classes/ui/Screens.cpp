@@ -83,7 +83,7 @@
 
 #include "ui/entry/userLoginUI.h"
 
-// #include "ui/base/heroBaseActivityUI.h"
+#include "ui/base/heroBaseActivityUI.h"
 
 #include "ui/hero/OtherHeroInfoUI.h"
 
@@ -176,7 +176,7 @@ std::vector<std::unique_ptr<UI>> createScreens() {
 
     screens.push_back(std::make_unique<userLoginUI>());
 
-    // screens.push_back(std::make_unique<heroBaseActivityUI>());
+    screens.push_back(std::make_unique<heroBaseActivityUI>());
 
     screens.push_back(std::make_unique<OtherHeroInfoUI>());
 

@@ -8,6 +8,7 @@
 #include "practice/rules/DetailRules.h"
 #include "practice/rules/EscortRules.h"
 #include "practice/rules/GoddessRules.h"
+#include "practice/rules/GroveRules.h"
 #include "practice/rules/HeroRules.h"
 #include "practice/rules/LevelRules.h"
 #include "practice/rules/MailRules.h"
@@ -33,6 +34,7 @@ std::vector<std::unique_ptr<Rules>> allRules() {
     rules.push_back(std::make_unique<ActivityRules>());
     rules.push_back(std::make_unique<AltarRules>());
     rules.push_back(std::make_unique<GoddessRules>());
+    rules.push_back(std::make_unique<GroveRules>());
     rules.push_back(std::make_unique<ChatRules>());
     rules.push_back(std::make_unique<MailRules>());
     rules.push_back(std::make_unique<ArenaRules>());

@@ -189,6 +189,7 @@ void Player::fields(Archive& archive) {
     archive("deeds", deeds);
     archive("giftsRedeemed", giftsRedeemed);
     archive("orders", orders);
+    archive("grove", grove);
     archive("mail", mail);
     archive("arena", arena);
     archive("blood", blood);

@@ -12,6 +12,7 @@
 #include "practice/state/Activities.h"
 #include "practice/state/BloodStanding.h"
 #include "practice/state/EscortStanding.h"
+#include "practice/state/Grove.h"
 #include "practice/world/Calendar.h"
 #include "server/Common/GameDefine.h"
 
@@ -142,6 +143,7 @@ struct Player {
     std::map<int, int> deeds;  // see deed()
     std::set<int> giftsRedeemed;
     std::map<int, Order> orders;  // by bill number
+    Grove grove;
     std::vector<Letter> mail;
     ArenaStanding arena;
     BloodStanding blood;

@@ -80,6 +80,10 @@ ModalDialogView* askQuestion(Node* view, std::string_view text, ModalDialogDeleg
 }
 
 ModalDialogView* offerRecharge(Node* view) {
+    return offerRecharge(view, Text::OfferRecharge);
+}
+
+ModalDialogView* offerRecharge(Node* view, Text question) {
     static RechargeOffer offer;
-    return askQuestion(view, langText(Text::OfferRecharge), &offer);
+    return askQuestion(view, langText(question), &offer);
 }

@@ -8,6 +8,8 @@
 #include "framework/ModalLayer.h"
 #include "framework/dialog/ModalDialogDelegate.h"
 
+enum class Text : int;
+
 enum class DialogModel {
     // Closes itself after telling its delegate.
     Ok = 0,
@@ -47,3 +49,5 @@ ModalDialogView* askQuestion(engine::Node* view, std::string_view text, ModalDia
                              engine::Tag question = {});
 // Says that the coins do not suffice, and opens the recharge screen on OK.
 ModalDialogView* offerRecharge(engine::Node* view);
+// The same in other words.
+ModalDialogView* offerRecharge(engine::Node* view, Text question);

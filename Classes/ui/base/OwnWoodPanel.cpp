@@ -1,0 +1,77 @@
+#include "ui/base/OwnWoodPanel.h"
+
+#include "core/EventSystem.h"
+#include "core/UtilTools.h"
+#include "data/DataPool.h"
+#include "data/activity/WoodsData.h"
+#include "data/object/ObjectHero.h"
+#include "net/SendLogicPacket.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr std::size_t kHoursLength = std::string_view("00:").size();
+
+std::string clockText(int milliseconds) {
+    return UtilTools::ConvertMillisecondToTimeString(static_cast<unsigned>(milliseconds));
+}
+
+void openHero(ObjectHero& hero) {
+    if (hero.isWoodHero()) return;
+    dataPool().m_pSelectHero = &hero;
+    pushEvent(GAME_EVENT_HEROINFO_SHOW);
+}
+
+void sendDefenders(const std::vector<ObjectHero*>& heroes) {
+    TeamGuids defenders;
+    for (std::size_t place = 0; place < defenders.size(); ++place) {
+        if (heroes.at(place)) defenders[place] = heroes[place]->GetGUID();
+    }
+    SendLogicPacket::SetWoodMatrixHeros(defenders);
+}
+
+}  // namespace
+
+void OwnWoodPanel::bind(Bindings& layout, std::function<void()> onEmptyPlace) {
+    layout.member("mLayerPVP", mLayerPVP);
+    layout.member("mPVPLevel", mPVPLevel.caption);
+    layout.member("mPVPHP", mPVPHP.caption);
+    layout.member("mPVPDef", mPVPDef.caption);
+    layout.member("mPVPCre", mPVPCre.caption);
+    layout.member("mPVPTotal", mPVPTotal.caption);
+    layout.member("mPVPCd", mPVPCd.caption);
+    layout.member("mPVPProtectedCd", mPVPProtectedCd.caption);
+    layout.member("mButtonLevelupLabel", mButtonLevelupLabel.caption);
+    layout.member("mButtonLevelupSprite", mButtonLevelupSprite);
+
+    TeamBoard::Places places;
+    layout.members("mPos", places);
+    mDefenders.attach(
+        places, {.emptyPlaceTapped = std::move(onEmptyPlace), .heroTapped = openHero, .rearranged = sendDefenders});
+}
+
+void OwnWoodPanel::UpdateSelfWoodData() {
+    mDefenders.show(pointersTo(woodsData().own.defenders));
+    updateValues();
+    updateCountdowns();
+}
+
+void OwnWoodPanel::updateValues() {
+    const SelfWoodData& wood = woodsData().own;
+    mPVPLevel.heroAdditionalValue(concat(wood.level));
+    mPVPCre.heroAdditionalValue(concat(wood.production));
+    mPVPTotal.heroAdditionalValue(concat(wood.storedWood, "/", wood.capacity));
+    if (!wood.guardian) return;
+    mPVPHP.heroAdditionalValue(concat(wood.guardian->GetHP()));
+    mPVPDef.heroAdditionalValue(concat(wood.guardian->GetPhysicDefence()));
+}
+
+void OwnWoodPanel::updateCountdowns() {
+    const SelfWoodData& wood = woodsData().own;
+    mPVPCd.heroAdditionalValue(wood.robCooldown > 0 ? clockText(wood.robCooldown).substr(kHoursLength) : "0");
+    mPVPProtectedCd.heroAdditionalValue(wood.protectionTime > 0 ? clockText(wood.protectionTime) : "0");
+    mButtonLevelupSprite->setPicture(wood.upgrading ? "woodleveling.png" : "upgradeText.png");
+    mButtonLevelupLabel.heroAdditionalValue(wood.upgrading ? clockText(wood.upgradeCountdown) : "");
+    mButtonLevelupLabel.caption->setVisible(wood.upgrading);
+}

@@ -1,0 +1,149 @@
+#include "ui/base/heroBaseActivityUI.h"
+
+#include "data/DataPool.h"
+#include "framework/Compose.h"
+#include "net/SendLogicPacket.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kTickSeconds = 1;
+constexpr std::string_view kTickTimer = "OnTick";
+constexpr std::string_view kRobArgument = "rob";
+constexpr std::string_view kRevengeArgument = "Revenge";
+
+constexpr RowList::Shape kSelectShape{.corner = {0.05f, 0.02f}, .height = 0.6f, .rowHeight = 0.2f};
+
+int iconOf(HeroBasePage page) {
+    return static_cast<int>(page);
+}
+
+void clearSelection() {
+    dataPool().m_pSelectItem = {};
+    dataPool().m_pSelectSkill = {};
+}
+
+}  // namespace
+
+void heroBaseActivityUI::CareEvent() {
+    on(GAME_EVENT_BASE_ACTIVITY_SHOW, [this](const tGameEventData& event) { onShowEvent(event); });
+    on(GAME_EVENT_BASE_ACTIVITY_UPDATA, [this](const tGameEventData& event) { onUpdateEvent(event); });
+    on(GAME_EVENT_BASE_ACTIVITY_CLOSE, [this](const tGameEventData&) {
+        viewMode = WoodViewMode::Own;
+        Show(false);
+    });
+    on(GAME_EVNET_GUIDE_SHOW, [this](const tGameEventData& event) {
+        viewMode = WoodViewMode::Own;
+        onGuideEvent(event, GuideForm::Focusing);
+    });
+}
+
+void heroBaseActivityUI::OnCreate() {
+    loadLayout<heroBaseActivityUIViewLoader>("heroBaseActivity.ccbi", "heroBaseActivityUIView");
+}
+
+void heroBaseActivityUI::onShowEvent(const tGameEventData& event) {
+    clearSelection();
+    if (!event.args.empty()) pageIndex = HeroBasePage{event.integer(0)};
+    viewMode = event.text(1) == kRevengeArgument ? WoodViewMode::Revenge : WoodViewMode::Own;
+    Show(true);
+}
+
+void heroBaseActivityUI::onUpdateEvent(const tGameEventData& event) {
+    viewMode = WoodViewMode::Own;
+    if (event.text(0) == kRobArgument) viewMode = WoodViewMode::Rob;
+    if (event.text(0) == kRevengeArgument) viewMode = WoodViewMode::Revenge;
+    UpData();
+}
+
+std::array<HeroBaseActivityUIViewHandle*, 4> heroBaseActivityUIView::pages() {
+    return {&mWoodPVP, &mMasterSchool, &mIronsmith, &mWoodShop};
+}
+
+void heroBaseActivityUIView::bind(Bindings& layout) {
+    layout.member("mNodePos", mNodePos);
+    layout.member("mLayerSelect", mLayerSelect);
+    layout.menu("onButtonLeft", [this] { mNavPage->onButtonLeft(); });
+    layout.menu("onButtonRight", [this] { mNavPage->onButtonRight(); });
+    for (HeroBaseActivityUIViewHandle* page : pages()) page->bind(layout);
+}
+
+void heroBaseActivityUIView::onEnter() {
+    BaseView::onEnter();
+    schedule(kTickTimer, kTickSeconds, [this] { OnTick(); });
+}
+
+void heroBaseActivityUIView::onExit() {
+    clearSelection();
+    unschedule(kTickTimer);
+    BaseView::onExit();
+}
+
+void heroBaseActivityUIView::OnTick() {
+    mWoodPVP.updateWoodLevelUpTime();
+}
+
+void heroBaseActivityUIView::onDataUpdate(bool redraw) {
+    if (!redraw || !screen()) return;
+    HeroBaseActivityDataUpdate(screen()->pageIndex);
+    pointOutGuideStep();
+}
+
+void heroBaseActivityUIView::CreateNavItem() {
+    mNavPage = addChild(
+        PageStrip::create({"n_wood_icon.png", "n_masterschool_icon.png", "n_ironsmith_icon.png", "n_shop_icon.png"},
+                          [this](int icon) { NavItemCallBack(HeroBasePage{icon}); }));
+}
+
+void heroBaseActivityUIView::NavItemCallBack(HeroBasePage page) {
+    if (!screen()) return;
+    screen()->pageIndex = page;
+    if (page == HeroBasePage::WoodRaid) SendLogicPacket::AskRobWood(WoodRequest::OwnWood);
+    HeroBaseActivityDataUpdate(page);
+}
+
+void heroBaseActivityUIView::HeroBaseActivityDataUpdate(HeroBasePage page) {
+    SetAllLayerDisable();
+    mNavPage->markCurrent(iconOf(page));
+    switch (page) {
+        case HeroBasePage::WoodRaid: return mWoodPVP.HeroPVPDataUpdate();
+        case HeroBasePage::MasterSchool: return mMasterSchool.MasterSchoolUpdate();
+        case HeroBasePage::Ironsmith: return mIronsmith.IronsmithUpdate();
+        case HeroBasePage::WoodShop: return mWoodShop.ShopUpdate();
+    }
+}
+
+void heroBaseActivityUIView::SetAllLayerDisable() {
+    for (HeroBaseActivityUIViewHandle* page : pages()) page->SetLayerDisable();
+    mLayerSelect->setVisible(false);
+}
+
+void heroBaseActivityUIView::present(Node& layer) const {
+    layer.setPosition(mNodePos->position());
+    layer.setVisible(true);
+}
+
+RowList& heroBaseActivityUIView::openSelectList(std::size_t rows) {
+    SetAllLayerDisable();
+    present(*mLayerSelect);
+    discard(mSelectList);
+    mSelectList = mLayerSelect->addChild(RowList::create(kSelectShape, rows));
+    return *mSelectList;
+}
+
+void heroBaseActivityUIView::pointOutGuideStep() {
+    removeGuide();
+    switch (guideStep()) {
+        case GuideStep::FindRaidTarget: showGuide([this] { mWoodPVP.onButtonGotoRob(); }); break;
+        case GuideStep::RobWood: showGuide(HeroWoodPVPUIViewHandle::onButtonRob); break;
+        case GuideStep::ChangeDefenders: showGuide([this] { mWoodPVP.onButtonChangeHero(); }); break;
+        case GuideStep::OpenSmith: guideTo(HeroBasePage::Ironsmith); break;
+        case GuideStep::OpenSchool: guideTo(HeroBasePage::MasterSchool); break;
+        default: break;
+    }
+}
+
+void heroBaseActivityUIView::guideTo(HeroBasePage page) {
+    showGuideOn(mNavPage->revealIcon(iconOf(page)), [this, page] { NavItemCallBack(page); });
+}

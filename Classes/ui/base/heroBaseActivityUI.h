@@ -1,0 +1,72 @@
+// The hero base: a strip of icons, and below it the wood raid, the master school, the smith or the wood shop. The
+// controller remembers the page from one visit to the next.
+#pragma once
+
+#include <array>
+
+#include "framework/UI.h"
+#include "ui/base/HeroIronsmithUIViewHandle.h"
+#include "ui/base/HeroMasterSchoolUIViewHandle.h"
+#include "ui/base/HeroWoodPVPUIViewHandle.h"
+#include "ui/base/WoodShopUIViewHandle.h"
+#include "ui/element/PageStrip.h"
+#include "ui/element/RowList.h"
+
+// Whose wood the raid page shows.
+enum class WoodViewMode { Own, Rob, Revenge };
+
+class heroBaseActivityUI final : public UI {
+public:
+    heroBaseActivityUI() : UI({.className = "heroBaseActivityUI", .name = "heroBase"}) {}
+
+    // Every event that the screen hears sets it anew.
+    WoodViewMode viewMode = WoodViewMode::Own;
+    HeroBasePage pageIndex = HeroBasePage::WoodRaid;
+
+private:
+    void CareEvent() override;
+    void OnCreate() override;
+
+    void onShowEvent(const tGameEventData& event);
+    void onUpdateEvent(const tGameEventData& event);
+};
+
+class heroBaseActivityUIView final : public BaseView {
+public:
+    void onDataUpdate(bool redraw) override;
+    void onEnter() override;
+    void onExit() override;
+
+    // Null only for a view that has outlived its screen.
+    heroBaseActivityUI* screen() const { return controller<heroBaseActivityUI>(); }
+    // Draws a page in place of all others, without remembering it.
+    void HeroBaseActivityDataUpdate(HeroBasePage page);
+    // Makes a page's layer visible, at the place where pages are shown.
+    void present(engine::Node& layer) const;
+    // Shows a new list to choose from, in place of all pages, for the caller to fill.
+    RowList& openSelectList(std::size_t rows);
+
+private:
+    void bind(engine::Bindings& layout) override;
+    void onNodeLoaded() override { CreateNavItem(); }
+
+    std::array<HeroBaseActivityUIViewHandle*, 4> pages();
+    void CreateNavItem();
+    void NavItemCallBack(HeroBasePage page);
+    void SetAllLayerDisable();
+    void OnTick();
+    void pointOutGuideStep();
+    void guideTo(HeroBasePage page);
+
+    engine::RefPtr<engine::Node> mNodePos;
+    engine::RefPtr<engine::Layer> mLayerSelect;
+    engine::RefPtr<RowList> mSelectList;
+    engine::RefPtr<PageStrip> mNavPage;
+
+    HeroWoodPVPUIViewHandle mWoodPVP{*this};
+    HeroMasterSchoolUIViewHandle mMasterSchool{*this};
+    HeroIronsmithUIViewHandle mIronsmith{*this};
+    WoodShopUIViewHandle mWoodShop{*this};
+};
+
+using heroBaseActivityUIViewLoader = ViewLoader<heroBaseActivityUIView>;

@@ -1,0 +1,17 @@
+// The grove: it grows the player's wood up to its capacity, and is guarded against the raids of made-up rivals, whose
+// own groves the player raids in turn.
+#pragma once
+
+#include "practice/world/Rules.h"
+
+namespace practice {
+
+class GroveRules final : public Rules {
+public:
+    void listen(Requests& requests) const override;
+    void onCreate(Turn& turn) const override;
+    void onNewDay(Turn& turn) const override;
+    void onTime(Turn& turn) const override;
+};
+
+}  // namespace practice
