@@ -1,6 +1,8 @@
 #include "engine/draw/Image.h"
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
 
 #include <SDL_image.h>
 
@@ -14,6 +16,30 @@ Image stretched(const Image& source, int width, int height) {
     // The linear stretch reads pixels in pairs, which a single column does not have.
     const auto stretch = source.width() > 1 ? SDL_SoftStretchLinear : SDL_SoftStretch;
     stretch(sdl::viewOf(source).get(), nullptr, sdl::viewOf(result).get(), nullptr);
+    return result;
+}
+
+// The weight is the second pixel's share, in 256ths. Two channels are mixed at a time.
+std::uint32_t mix(std::uint32_t first, std::uint32_t second, std::uint32_t weight) {
+    constexpr std::uint32_t kEveryOther = 0x00ff00ff;
+    const auto channels = [&](int shift) {
+        return ((first >> shift & kEveryOther) * (256 - weight) + (second >> shift & kEveryOther) * weight) >> 8 &
+               kEveryOther;
+    };
+    return channels(0) | channels(8) << 8;
+}
+
+// With a margin of one pixel that is clear but keeps its neighbour's colour, so that edges fade without a fringe.
+Image withClearMargin(const Image& source) {
+    Image result(source.width() + 2, source.height() + 2);
+    for (int y = 0; y < result.height(); ++y) {
+        const int row = std::clamp(y - 1, 0, source.height() - 1);
+        Pixel* line = &result.at(0, y);
+        std::copy_n(&source.at(0, row), source.width(), line + 1);
+        if (row != y - 1) std::for_each_n(line, result.width(), [](Pixel& pixel) { pixel.a = 0; });
+        line[0] = Pixel::of(line[1].color(), 0);
+        line[source.width() + 1] = Pixel::of(line[source.width()].color(), 0);
+    }
     return result;
 }
 
@@ -68,6 +94,36 @@ Image Image::scaled(int width, int height) const {
     Image step = stretched(*this, stepWidth, stepHeight);
     if (stepWidth == width && stepHeight == height) return step;
     return step.scaled(width, height);
+}
+
+Image Image::rotated(float radians, int width, int height) const {
+    Image result(width, height);
+    if (empty()) return result;
+    const Image source = withClearMargin(*this);
+    const auto bitsAt = [&source](int x, int y) { return std::bit_cast<std::uint32_t>(source.at(x, y)); };
+
+    // Places in the source are counted in 65,536ths of a pixel.
+    const auto fixed = [](double pixels) { return static_cast<int>(std::lround(pixels * 65'536)); };
+    const double cosine = std::cos(radians);
+    const double sine = std::sin(radians);
+    const int stepU = fixed(cosine);
+    const int stepV = fixed(-sine);
+    for (int y = 0; y < height; ++y) {
+        const double left = (1 - width) / 2.0;
+        const double down = y + (1 - height) / 2.0;
+        int u = fixed((mWidth + 1) / 2.0 + left * cosine + down * sine);
+        int v = fixed((mHeight + 1) / 2.0 - left * sine + down * cosine);
+        for (int x = 0; x < width; ++x, u += stepU, v += stepV) {
+            const int column = u >> 16;
+            const int row = v >> 16;
+            if (column < 0 || column > mWidth || row < 0 || row > mHeight) continue;
+            const std::uint32_t across = u >> 8 & 0xff;
+            const std::uint32_t upper = mix(bitsAt(column, row), bitsAt(column + 1, row), across);
+            const std::uint32_t lower = mix(bitsAt(column, row + 1), bitsAt(column + 1, row + 1), across);
+            result.at(x, y) = std::bit_cast<Pixel>(mix(upper, lower, v >> 8 & 0xff));
+        }
+    }
+    return result;
 }
 
 void Image::mirror(bool horizontally, bool vertically) {

@@ -48,6 +48,8 @@ public:
     Image cropped(int x, int y, int width, int height) const;
     // Smoothly.
     Image scaled(int width, int height) const;
+    // Smoothly, clockwise about its centre, onto a clear image of that size with the same centre.
+    Image rotated(float radians, int width, int height) const;
     void mirror(bool horizontally, bool vertically);
 
     bool savePng(const std::string& path) const;

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "engine/draw/Texture.h"
 
 namespace engine {
 namespace {
 
-constexpr std::uint64_t kFramesKept = 30;
+// Longer than a looping effect takes to come round to the same picture.
+constexpr std::uint64_t kFramesKept = 90;
 constexpr float kLongestCopySide = 4096;
 // How far, in pixels, an edge may lean and still count as straight.
 constexpr float kLean = 0.05f;
@@ -75,38 +75,41 @@ void SoftwareDevice::drawUpright(const Quad& quad) {
         SDL_SetRenderDrawBlendMode(renderer(), covers ? SDL_BLENDMODE_NONE : modeOf(quad.blend));
         SDL_SetRenderDrawColor(renderer(), quad.tint.r, quad.tint.g, quad.tint.b, quad.opacity);
         SDL_RenderFillRect(renderer(), &area);
-    } else if (SDL_Texture* copy = prepareCopy(quad, area, extent.x < 0, extent.y < 0, false)) {
-        SDL_RenderCopy(renderer(), copy, nullptr, &area);
+        return;
     }
+    Copy& copy = copyFor(quad, area.w, area.h, extent.x < 0, extent.y < 0);
+    if (!copy.texture) copy.texture = upload(copy.image, sdl::kPixelFormat);
+    paste(copy.texture.get(), copy.opaque, quad, area);
 }
 
+// SDL takes several times as long to turn a picture itself.
 void SoftwareDevice::drawRotated(const Quad& quad) {
-    const Size size{std::round(quad.across.length()), std::round(quad.down.length())};
-    const Point center = quad.corner + (quad.across + quad.down) / 2;
-    const SDL_Rect area = rounded({center - size.center(), size});
+    const auto pixels = [](float length) { return static_cast<int>(std::lround(length)); };
     const bool mirrored = quad.across.x * quad.down.y < quad.across.y * quad.down.x;
-    const double degrees = std::atan2(quad.across.y, quad.across.x) * 180 / std::numbers::pi;
-    if (SDL_Texture* copy = prepareCopy(quad, area, false, mirrored, true)) {
-        SDL_RenderCopyEx(renderer(), copy, nullptr, &area, degrees, nullptr, SDL_FLIP_NONE);
-    }
+    const Copy& copy = copyFor(quad, pixels(quad.across.length()), pixels(quad.down.length()), false, mirrored);
+
+    const Size bounds{std::abs(quad.across.x) + std::abs(quad.down.x), std::abs(quad.across.y) + std::abs(quad.down.y)};
+    const SDL_Rect area = rounded({quad.corner + (quad.across + quad.down) / 2 - bounds.center(), bounds});
+    const Image turned = copy.image.rotated(std::atan2(quad.across.y, quad.across.x), area.w, area.h);
+    paste(upload(turned, sdl::kPixelFormat).get(), false, quad, area);
 }
 
-SDL_Texture* SoftwareDevice::prepareCopy(const Quad& quad, const SDL_Rect& area, bool mirroredX, bool mirroredY,
-                                         bool rotated) {
-    const SDL_Rect source = rounded(quad.source);
-    const CopyKey key{quad.texture->id(), {source.x, source.y, source.w, source.h}, area.w, area.h, mirroredX,
-                      mirroredY};
-    const auto [entry, isNew] = mCopies.try_emplace(key);
-    Copy& copy = entry->second;
-    if (isNew) copy = makeCopy(*quad.texture, key);
-    copy.lastFrame = mFrame;
-    if (!copy.texture) return nullptr;
+void SoftwareDevice::paste(SDL_Texture* picture, bool opaque, const Quad& quad, const SDL_Rect& area) {
+    if (!picture) return;
+    const bool covers = opaque && quad.opacity == kOpaque && quad.blend == Blend::Normal;
+    SDL_SetTextureBlendMode(picture, covers ? SDL_BLENDMODE_NONE : modeOf(quad.blend));
+    SDL_SetTextureColorMod(picture, quad.tint.r, quad.tint.g, quad.tint.b);
+    SDL_SetTextureAlphaMod(picture, quad.opacity);
+    SDL_RenderCopy(renderer(), picture, nullptr, &area);
+}
 
-    const bool covers = copy.opaque && !rotated && quad.opacity == kOpaque && quad.blend == Blend::Normal;
-    SDL_SetTextureBlendMode(copy.texture.get(), covers ? SDL_BLENDMODE_NONE : modeOf(quad.blend));
-    SDL_SetTextureColorMod(copy.texture.get(), quad.tint.r, quad.tint.g, quad.tint.b);
-    SDL_SetTextureAlphaMod(copy.texture.get(), quad.opacity);
-    return copy.texture.get();
+SoftwareDevice::Copy& SoftwareDevice::copyFor(const Quad& quad, int width, int height, bool mirroredX, bool mirroredY) {
+    const SDL_Rect source = rounded(quad.source);
+    const CopyKey key{quad.texture->id(), {source.x, source.y, source.w, source.h}, width, height, mirroredX, mirroredY};
+    const auto [entry, isNew] = mCopies.try_emplace(key);
+    if (isNew) entry->second = makeCopy(*quad.texture, key);
+    entry->second.lastFrame = mFrame;
+    return entry->second;
 }
 
 SoftwareDevice::Copy SoftwareDevice::makeCopy(const Texture& texture, const CopyKey& key) {
@@ -122,7 +125,7 @@ SoftwareDevice::Copy SoftwareDevice::makeCopy(const Texture& texture, const Copy
     const Image cropped = whole.cropped(part.x, part.y, part.w, part.h);
     Image image = cropped.scaled(key.width, key.height);
     image.mirror(key.mirroredX, key.mirroredY);
-    return {upload(image, sdl::kPixelFormat), cropped.isOpaque()};
+    return {std::move(image), nullptr, cropped.isOpaque()};
 }
 
 }  // namespace engine

@@ -45,6 +45,8 @@ private:
         auto operator<=>(const CopyKey&) const = default;
     };
     struct Copy {
+        Image image;
+        // Made once the copy is drawn upright.
         sdl::Owned<SDL_Texture> texture;
         bool opaque = false;
         std::uint64_t lastFrame = 0;
@@ -52,8 +54,9 @@ private:
 
     void drawUpright(const Quad& quad);
     void drawRotated(const Quad& quad);
-    // The quad's picture at that size, set up for its tint and blending. Null when there is nothing to draw.
-    SDL_Texture* prepareCopy(const Quad& quad, const SDL_Rect& area, bool mirroredX, bool mirroredY, bool rotated);
+    void paste(SDL_Texture* picture, bool opaque, const Quad& quad, const SDL_Rect& area);
+    // The quad's picture at that size; empty when there is nothing to draw.
+    Copy& copyFor(const Quad& quad, int width, int height, bool mirroredX, bool mirroredY);
     Copy makeCopy(const Texture& texture, const CopyKey& key);
 
     std::unordered_map<std::uint64_t, Decoded> mDecoded;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <fstream>
+#include <future>
 #include <map>
 #include <optional>
 #include <utility>
@@ -60,14 +61,27 @@ Texture* open(std::string_view name, const std::string& path) {
 
 }  // namespace
 
+struct Texture::Decoding {
+    std::future<std::optional<Image>> image;
+};
+
 Texture::Texture(Image image) : mId(nextId()), mSize(image.width(), image.height()), mImage(std::move(image)) {}
 
 Texture::Texture(std::string name, std::string path, Size size)
     : mId(nextId()), mSize(size), mName(std::move(name)), mPath(std::move(path)) {}
 
+Texture::~Texture() = default;
+
+void Texture::decodeAhead() {
+    if (mPath.empty() || std::exchange(mDecodedBefore, true)) return;
+    mDecoding = std::make_unique<Decoding>(Decoding{std::async(std::launch::async, decodeFile, mPath)});
+}
+
 Image Texture::pixels() const {
     if (mPath.empty()) return mImage;
-    std::optional<Image> image = decodeFile(mPath);
+    mDecodedBefore = true;
+    const std::unique_ptr<Decoding> ahead = std::move(mDecoding);
+    std::optional<Image> image = ahead ? ahead->image.get() : decodeFile(mPath);
     if (image && Size(image->width(), image->height()) == mSize) return std::move(*image);
     reportMissing(Asset::Picture, mName);
     return {};

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,7 @@ class Texture : public Ref {
 public:
     explicit Texture(Image image);
     Texture(std::string name, std::string path, Size size);
+    ~Texture() override;
 
     // In pixels.
     Size size() const { return mSize; }
@@ -24,13 +26,19 @@ public:
     std::uint64_t id() const { return mId; }
     // Empty, and reported, if the file turns out to be damaged.
     Image pixels() const;
+    // Starts decoding on another thread, for a large picture that will be needed in the middle of an animation.
+    void decodeAhead();
 
 private:
+    struct Decoding;
+
     std::uint64_t mId;
     Size mSize;
     Image mImage;
     std::string mName;
     std::string mPath;
+    mutable bool mDecodedBefore = false;
+    mutable std::unique_ptr<Decoding> mDecoding;
 };
 
 class TextureCache {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
 
 #include "battle/BattleData.h"
 #include "battle/effects/Heading.h"
@@ -66,10 +67,39 @@ std::optional<Point> castSpot(int skillId, const BattleObject& caster, const Bat
     }
 }
 
+// Decoding a sheet takes longer than a frame, which would show as a stutter at each effect's first use.
+void loadEffectsAhead(const cFightInfo& report) {
+    std::set<int> skills;
+    std::set<int> impacts;
+    const auto noteImpacts = [&impacts](const auto& list) {
+        for (const auto& impact : list) impacts.insert(impact.impactId);
+    };
+    for (const cFObjectData& fighter : report.attackers) skills.insert(fighter.profession);
+    for (const cFObjectData& fighter : report.defenders) skills.insert(fighter.profession);
+    for (const cFightRoundInfo& round : report.rounds) {
+        for (const cFObjectInfo& state : round.attackers) noteImpacts(state.impacts);
+        for (const cFObjectInfo& state : round.defenders) noteImpacts(state.impacts);
+        for (const cAttackInfo& attack : round.attacks) {
+            for (const cSkillAttack& skill : attack.skillAttacks) {
+                skills.insert(skill.skillId);
+                noteImpacts(skill.impacts);
+            }
+        }
+    }
+
+    std::set<std::string> frameSets;
+    for (const int id : skills) frameSets.insert({Skill::GetCastEffect(id), Skill::GetEffect(id), Skill::GetBeHurtEffect(id)});
+    for (const int id : impacts) frameSets.insert({Impact(id).GetEffect(), Impact(id).GetHitEffect()});
+    for (const std::string& name : frameSets) {
+        if (const SpriteFrames frames = createFramesFromPlist(name); !frames.empty()) frames.front().texture->decodeAhead();
+    }
+}
+
 }  // namespace
 
 BattleGround::BattleGround(Node& view, const BattleData& data)
     : mField(view), mStepBar(mField.addChild(make<StepBar>())) {
+    if (const auto report = data.report().lock()) loadEffectsAhead(*report);
     for (const BattleObject* fighter : data.getFighters()) {
         mActors[fighter] = {mField.addChild(make<FighterFigure>(*fighter)), mStepBar->addMarker(*fighter)};
     }
