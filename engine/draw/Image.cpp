@@ -49,6 +49,8 @@ Image::Image(int width, int height, Pixel fill)
     : mWidth(std::max(width, 0)), mHeight(std::max(height, 0)), mPixels(index(0, mHeight), fill) {}
 
 std::optional<Image> Image::decode(std::string_view bytes) {
+    // Left to itself, the library would set up its codecs in whichever threads came first.
+    [[maybe_unused]] static const int codecs = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!stream) return std::nullopt;
     Image image = sdl::imageOf(sdl::Owned<SDL_Surface>(IMG_Load_RW(stream, SDL_TRUE)).get());
