@@ -105,7 +105,8 @@ void SoftwareDevice::paste(SDL_Texture* picture, bool opaque, const Quad& quad, 
 
 SoftwareDevice::Copy& SoftwareDevice::copyFor(const Quad& quad, int width, int height, bool mirroredX, bool mirroredY) {
     const SDL_Rect source = rounded(quad.source);
-    const CopyKey key{quad.texture->id(), {source.x, source.y, source.w, source.h}, width, height, mirroredX, mirroredY};
+    const CopyKey key{quad.texture->id(), {source.x, source.y, source.w, source.h}, width, height, mirroredX,
+                      mirroredY};
     const auto [entry, isNew] = mCopies.try_emplace(key);
     if (isNew) entry->second = makeCopy(*quad.texture, key);
     entry->second.lastFrame = mFrame;

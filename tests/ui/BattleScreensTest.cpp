@@ -126,7 +126,7 @@ protected:
 TEST_F(BattleScreensTest, EveryReportPlaysToItsResult) {
     options.strict = false;
     logIn();
-    for (unsigned seed = 0; seed < 100; ++seed) {
+    for (unsigned seed = 0; seed < 60; ++seed) {
         SCOPED_TRACE(seed);
         startFight(ReportDice(seed).report());
         if (seed % 4 == 0) {

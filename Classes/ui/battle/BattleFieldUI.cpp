@@ -71,7 +71,7 @@ BattleFieldUIView::BattleFieldUIView() : mMaxSpeedLevel(calcAccelerateLevel()) {
 
     if (playerData().GetLevel() >= kSkipFromLevel) {
         addAt(this, TouchButtonEx::create("battle_break.png", [this] { skipBattle_AccelerateCallback(); }),
-              windowAt(1, 0.2f) - Point{50, 10});
+              windowAt(1, 0.2f) - Point{50, 10}, {.z = field::kSkipButtonZ});
     }
 }
 

@@ -7,6 +7,8 @@
 namespace field {
 
 inline constexpr int kCasterZ = 1;
+// It overlaps the corner of a card.
+inline constexpr int kSkipButtonZ = 2;
 inline constexpr int kEffectZ = 5;
 inline constexpr int kTipZ = 10;
 inline constexpr int kRoundLabelZ = 20;

@@ -66,6 +66,20 @@ TEST_F(DrawTest, ASpriteIsDrawnTheWayItIsPlaced) {
     }
 }
 
+TEST_F(DrawTest, ASlantedSpriteLeavesTheCornersOfItsBoxClear) {
+    Sprite* sprite = addCentered("quarters.png");
+    sprite->setPosition({20, 20});
+    sprite->setRotation(45);
+    drawFrame();
+    EXPECT_EQ(lettersAt({{20, 27}, {27, 20}, {20, 13}, {13, 20}, {31, 31}}), "RGWBK");
+}
+
+TEST_F(DrawTest, APictureDecodedAheadIsDrawnLikeAnyOther) {
+    TextureCache::load("quarters.png")->decodeAhead();
+    addCentered("quarters.png");
+    EXPECT_EQ(quarters(), "RGWB");
+}
+
 TEST_F(DrawTest, NegativeZLiesBehindTheParent) {
     Node* parent = put(ColorLayer::create(color::kRed, kOpaque, {20, 20}), {});
     parent->addChild(ColorLayer::create(color::kGreen, kOpaque, {10, 10}));
