@@ -19,7 +19,7 @@
 
 #include "ui/hero/HeroBookUI.h"
 
-// #include "ui/inventory/SecretStoreUI.h"
+#include "ui/inventory/SecretStoreUI.h"
 
 #include "ui/hero/LoadDistributeUI.h"
 
@@ -29,13 +29,13 @@
 
 #include "ui/base/HeroWoodFightChooseUI.h"
 
-// #include "ui/inventory/BagOwnUI.h"
+#include "ui/inventory/BagOwnUI.h"
 
 #include "ui/hero/TeamListUI.h"
 
-// #include "ui/inventory/EquipmentInspectUI.h"
+#include "ui/inventory/EquipmentInspectUI.h"
 
-// #include "ui/inventory/EquipmentAllUI.h"
+#include "ui/inventory/EquipmentAllUI.h"
 
 #include "ui/hero/HeroEvolveUI.h"
 
@@ -61,7 +61,7 @@
 
 #include "ui/hero/HeroEquipUI.h"
 
-// #include "ui/inventory/equipmentSellUI.h"
+#include "ui/inventory/equipmentSellUI.h"
 
 #include "ui/town/userInfoUI.h"
 
@@ -71,7 +71,7 @@
 
 #include "ui/town/UserUpgradeUI.h"
 
-// #include "ui/inventory/rechargeUI.h"
+#include "ui/inventory/rechargeUI.h"
 
 #include "ui/social/ChatMessageUI.h"
 
@@ -93,7 +93,7 @@
 
 #include "ui/town/placardUI.h"
 
-// #include "ui/inventory/giftDetailUI.h"
+#include "ui/inventory/giftDetailUI.h"
 
 std::vector<std::unique_ptr<UI>> createScreens() {
     std::vector<std::unique_ptr<UI>> screens;
@@ -112,7 +112,7 @@ std::vector<std::unique_ptr<UI>> createScreens() {
 
     screens.push_back(std::make_unique<HeroBookUI>());
 
-    // screens.push_back(std::make_unique<SecretStoreUI>());
+    screens.push_back(std::make_unique<SecretStoreUI>());
 
     screens.push_back(std::make_unique<LoadDistributeUI>());
 
@@ -122,13 +122,13 @@ std::vector<std::unique_ptr<UI>> createScreens() {
 
     screens.push_back(std::make_unique<HeroWoodFightChooseUI>());
 
-    // screens.push_back(std::make_unique<BagOwnUI>());
+    screens.push_back(std::make_unique<BagOwnUI>());
 
     screens.push_back(std::make_unique<TeamListUI>());
 
-    // screens.push_back(std::make_unique<EquipmentInspectUI>());
+    screens.push_back(std::make_unique<EquipmentInspectUI>());
 
-    // screens.push_back(std::make_unique<EquipmentAllUI>());
+    screens.push_back(std::make_unique<EquipmentAllUI>());
 
     screens.push_back(std::make_unique<HeroEvolveUI>());
 
@@ -154,7 +154,7 @@ std::vector<std::unique_ptr<UI>> createScreens() {
 
     screens.push_back(std::make_unique<HeroEquipUI>());
 
-    // screens.push_back(std::make_unique<equipmentSellUI>());
+    screens.push_back(std::make_unique<equipmentSellUI>());
 
     screens.push_back(std::make_unique<userInfoUI>());
 
@@ -164,7 +164,7 @@ std::vector<std::unique_ptr<UI>> createScreens() {
 
     screens.push_back(std::make_unique<UserUpgradeUI>());
 
-    // screens.push_back(std::make_unique<rechargeUI>());
+    screens.push_back(std::make_unique<rechargeUI>());
 
     screens.push_back(std::make_unique<ChatMessageUI>());
 
@@ -186,7 +186,7 @@ std::vector<std::unique_ptr<UI>> createScreens() {
 
     screens.push_back(std::make_unique<placardUI>());
 
-    // screens.push_back(std::make_unique<giftDetailUI>());
+    screens.push_back(std::make_unique<giftDetailUI>());
 
     return screens;
 }

@@ -34,7 +34,7 @@ void ScrollView::setContainer(Node* container) {
 
 void ScrollView::setContentOffset(Point offset) {
     start(Motion::None);
-    mContainer->setPosition(offset);
+    moveContainer(offset);
 }
 
 void ScrollView::setContentOffsetInDuration(Point offset, float seconds) {
@@ -78,7 +78,7 @@ void ScrollView::onTouchMoved(const Touch& touch) {
 
     Point movement = alongAxis(convertToNodeSpace(touch.location) - convertToNodeSpace(from));
     if (restingOffset(contentOffset()) != contentOffset()) movement = movement * kOverscrollResistance;
-    mContainer->setPosition(contentOffset() + movement);
+    moveContainer(contentOffset() + movement);
     mDraggedThisFrame += movement;
 }
 
@@ -113,6 +113,11 @@ Point ScrollView::alongAxis(Point movement) const {
     return mDirection == Direction::Horizontal ? Point{movement.x, 0} : Point{0, movement.y};
 }
 
+void ScrollView::moveContainer(Point offset) {
+    mContainer->setPosition(offset);
+    onScrolled();
+}
+
 void ScrollView::start(Motion motion) {
     mMotion = motion;
     if (motion == Motion::None) {
@@ -129,14 +134,14 @@ void ScrollView::measureSpeed(float dt) {
 void ScrollView::glide(float dt) {
     const bool pastTheEnd = restingOffset(contentOffset()) != contentOffset();
     mVelocity = mVelocity * std::exp(-dt * (pastTheEnd ? kFrictionPastTheEnd : kFriction));
-    mContainer->setPosition(contentOffset() + mVelocity * dt);
+    moveContainer(contentOffset() + mVelocity * dt);
     if (mVelocity.length() < kStopSpeed) settle();
 }
 
 void ScrollView::travel(float dt) {
     mTravelled += dt;
     if (mTravelled >= mTravelTime) return setContentOffset(mTravelTo);
-    mContainer->setPosition(mTravelFrom + (mTravelTo - mTravelFrom) * (mTravelled / mTravelTime));
+    moveContainer(mTravelFrom + (mTravelTo - mTravelFrom) * (mTravelled / mTravelTime));
 }
 
 void ScrollView::settle() {

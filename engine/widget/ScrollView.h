@@ -43,10 +43,15 @@ public:
     bool onWheel(Point location, float notches) override;
     void update(float dt) override;
 
+protected:
+    // The content offset has been set, by whatever means.
+    virtual void onScrolled() {}
+
 private:
     enum class Motion { None, Held, Dragging, Gliding, Travelling };
 
     Point alongAxis(Point movement) const;
+    void moveContainer(Point offset);
     void start(Motion motion);
     void measureSpeed(float dt);
     void glide(float dt);

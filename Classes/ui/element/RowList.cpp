@@ -1,5 +1,7 @@
 #include "ui/element/RowList.h"
 
+#include <cmath>
+
 #include "framework/Compose.h"
 #include "framework/widget/MenuEx.h"
 
@@ -17,10 +19,28 @@ RowList* RowList::create(const Shape& shape, std::size_t rows, Menu* menu) {
     return make<RowList>(shape, rows, menu);
 }
 
+RowList* RowList::create(const Shape& shape, std::size_t rows, RowBuilder buildRow, Menu* menu) {
+    RowList* list = create(shape, rows, menu);
+    list->mBuildRow = std::move(buildRow);
+    list->mUnbuiltRows.assign(rows, true);
+    list->buildNearRows();
+    return list;
+}
+
 Point RowList::rowPoint(std::size_t row) const {
     return Point{0, container()->height()} + windowAt(0.44f, -mRowHeight * (static_cast<float>(row) + 0.5f));
 }
 
 Point RowList::addRowFrame(std::size_t row, std::string_view picture) {
     return addStretchedPicture(container(), picture, rowPoint(row))->position();
+}
+
+void RowList::buildNearRows() {
+    const float middle = viewSize().height / 2 - contentOffset().y;
+    const float reach = viewSize().height / 2 + windowAt(0, mRowHeight).y;
+    for (std::size_t row = 0; row < mUnbuiltRows.size(); ++row) {
+        if (!mUnbuiltRows[row] || std::abs(rowPoint(row).y - middle) > reach) continue;
+        mUnbuiltRows[row] = false;
+        mBuildRow(*this, row);
+    }
 }

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string_view>
+#include <vector>
 
 #include "framework/widget/ScrollViewEx.h"
 
@@ -20,9 +22,13 @@ public:
         float width = 0.89f;
     };
 
+    using RowBuilder = std::function<void(RowList& list, std::size_t row)>;
+
     // The menu is a MenuEx unless another is given.
     RowList(const Shape& shape, std::size_t rows, engine::Menu* menu);
     static RowList* create(const Shape& shape, std::size_t rows, engine::Menu* menu = nullptr);
+    // A list that may be long: each row is built when it first comes near the view, which may be much later.
+    static RowList* create(const Shape& shape, std::size_t rows, RowBuilder buildRow, engine::Menu* menu = nullptr);
 
     // It lies over what is added to container() at z-order 0.
     engine::Menu* menu() const { return mMenu; }
@@ -33,6 +39,11 @@ public:
     engine::Point addRowFrame(std::size_t row, std::string_view picture = "levelFrame.png");
 
 private:
+    void onScrolled() override { buildNearRows(); }
+    void buildNearRows();
+
+    RowBuilder mBuildRow;
+    std::vector<bool> mUnbuiltRows;
     float mRowHeight;
     engine::RefPtr<engine::Menu> mMenu;
 };
