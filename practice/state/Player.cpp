@@ -150,6 +150,7 @@ void Player::check() const {
     if (number < 1 || name.empty() || level < 1 || heroes.empty() || heroes.size() > kMaxHeroes) {
         throw std::runtime_error("the player is incomplete");
     }
+    if (static_cast<std::size_t>(grove.guardianPlace) >= kTeamSize) throw std::runtime_error("the grove is unguarded");
     std::set<std::pair<EM_ITEM_CONTAINER_TYPE, int>> places;
     for (const Item& item : items) {
         const bool isItem = itemClassOf(item.kind) == ItemClass::Equip || isStackable(itemClassOf(item.kind));

@@ -228,3 +228,11 @@ std::string ObjectHero::getIconById(int heroId) {
 std::string ObjectHero::getHeroColor() const {
     return GameHelper::GetHeroColorById(mColorId);
 }
+
+TeamGuids guidsOf(const std::vector<ObjectHero*>& team) {
+    TeamGuids guids;
+    for (std::size_t place = 0; place < std::min(team.size(), guids.size()); ++place) {
+        if (team[place]) guids[place] = team[place]->GetGUID();
+    }
+    return guids;
+}

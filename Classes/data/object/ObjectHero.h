@@ -175,3 +175,6 @@ private:
     std::array<Handle<ObjectSkill>, kSkillSlots> mSkills;
     std::array<EquipSlot, kEquipSlots> mEquips;
 };
+
+// The identities of a team, place by place; none where the place is empty.
+TeamGuids guidsOf(const std::vector<ObjectHero*>& team);

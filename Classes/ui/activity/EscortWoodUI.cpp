@@ -40,11 +40,7 @@ std::vector<ObjectHero*> storedFormation() {
 }
 
 void sendFormation(const std::vector<ObjectHero*>& heroes) {
-    TeamGuids team;
-    for (std::size_t place = 0; place < team.size(); ++place) {
-        if (heroes[place]) team[place] = heroes[place]->GetGUID();
-    }
-    SendLogicPacket::QuJingSetMatrixt(team);
+    SendLogicPacket::QuJingSetMatrixt(guidsOf(heroes));
 }
 
 void sendSpeedUp() {

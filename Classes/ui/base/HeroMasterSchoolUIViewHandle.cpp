@@ -20,12 +20,8 @@ using namespace engine;
 
 namespace {
 
-// The levels from which the school raises a skill.
-constexpr int kFirstSchoolLevel = 4;
-constexpr int kLastSchoolLevel = 6;
-
 bool isMastered(const ObjectSkill& skill) {
-    return skill.GetLevel() > kLastSchoolLevel;
+    return skill.GetLevel() >= ObjectSkill::kTopLevel;
 }
 
 }  // namespace
@@ -81,7 +77,7 @@ void HeroMasterSchoolUIViewHandle::addRow(RowList& list, std::size_t row, const 
         addPicture(list.container(), "equipmentBK.png", at);
         const auto choose = [this, handle = Handle(skill)] { itemInfoCallBack(handle); };
         MenuItem* button = addButton(list.menu(), skill->GetIcon(), at, choose, {.scale = kIconScale});
-        setAvailable(button, skill->GetLevel() >= kFirstSchoolLevel, palette::kGrey);
+        setAvailable(button, skill->GetLevel() >= ObjectSkill::kTopBookLevel, palette::kGrey);
     }
 }
 

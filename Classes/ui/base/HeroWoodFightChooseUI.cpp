@@ -48,7 +48,5 @@ ObjectHero* HeroWoodFightChooseUIView::fixedMember() const {
 }
 
 void HeroWoodFightChooseUIView::sendTeam(const std::vector<ObjectHero*>& members) {
-    TeamGuids team;
-    std::ranges::transform(members, team.begin(), &ObjectHero::GetGUID);
-    SendLogicPacket::SetWoodMatrixHeros(team);
+    SendLogicPacket::SetWoodMatrixHeros(guidsOf(members));
 }

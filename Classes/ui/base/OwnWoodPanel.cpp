@@ -24,11 +24,7 @@ void openHero(ObjectHero& hero) {
 }
 
 void sendDefenders(const std::vector<ObjectHero*>& heroes) {
-    TeamGuids defenders;
-    for (std::size_t place = 0; place < defenders.size(); ++place) {
-        if (heroes.at(place)) defenders[place] = heroes[place]->GetGUID();
-    }
-    SendLogicPacket::SetWoodMatrixHeros(defenders);
+    SendLogicPacket::SetWoodMatrixHeros(guidsOf(heroes));
 }
 
 }  // namespace

@@ -16,8 +16,7 @@ public:
     void ShopUpdate();
 
 private:
-    void addRow(std::size_t row, Item& good);
-    void buyCallBack(Item* good);
+    void buyCallBack(Item& good);
     void dialogDidClick(int button, ModalDialogView* dialog) override;
 
     engine::RefPtr<engine::Layer> mLayerShop;

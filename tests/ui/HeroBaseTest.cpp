@@ -1,0 +1,141 @@
+#include "core/EventSystem.h"
+#include "data/DataPool.h"
+#include "data/activity/WoodsData.h"
+#include "data/item/ItemEquip.h"
+#include "data/item/SelfBagData.h"
+#include "data/item/ShopData.h"
+#include "data/object/PlayerData.h"
+#include "data/rules/EquipMaker.h"
+#include "framework/UI.h"
+#include "framework/UISystem.h"
+#include "net/SendLogicPacket.h"
+#include "tests/support/VeteranTest.h"
+
+namespace {
+
+constexpr int kIronSword = 10000101;
+constexpr int kOre = 10010001;
+
+class HeroBase : public VeteranTest {
+protected:
+    void SetUp() override {
+        VeteranTest::SetUp();
+        play("tap onNavg5\nuntil mLayerPVP");
+    }
+
+    void redraw() {
+        pushEvent(GAME_EVENT_BASE_ACTIVITY_UPDATA);
+        play("wait 0.2");
+    }
+};
+
+using HeroBaseTutorial = GameTest;
+
+void destroy(const Item& item) {
+    bagData().DelItemFromBag(item.GetItemVectorPos(), item.GetItemVectorType(), true);
+}
+
+TEST_F(HeroBase, AStepThatItDoesNotKnowStillDrawsThePage) {
+    UISystem::GetSingleton()->getCurrentHanlerUi()->setGuideStep(GuideStep::OpenArena);
+    play("tap onNavg5\nexpect mLayerPVP\nexpect not n_guide_direction.png");
+}
+
+TEST_F(HeroBase, TheCountdownGoesWhenTheUpgradeHasEnded) {
+    play("tap onButtonWoodUpgrade\ntap n_dailog_ok.png");
+    server().advanceClock(woodsData().own.upgradeCountdown + 2000);
+    play(R"(until "/10000" 2
+            expect upgradeText.png
+            expect not "01:0")");
+}
+
+TEST_F(HeroBase, ProtectionAndCoinsAreAskedAboutFirst) {
+    woodsData().own.setCountdowns(3930, 3930);
+    redraw();
+    play(R"(expect "01:05:2"
+            tap onButtonStart
+            expect "still resting"
+            expect not n_dailog_ok.png)");
+
+    woodsData().own.robCooldown = 0;
+    play(R"(tap onButtonStart
+            expect "ends your grove's protection"
+            tap n_dailog_ok.png
+            until mLayerRob)");
+
+    playerData().coin = woodsData().target.rematchCost - 1;
+    play(R"(tap onButtonRematch
+            tap n_dailog_ok.png
+            expect "enough coins")");
+}
+
+TEST_F(HeroBase, ATotalBeyond32BitsIsTooMuchWood) {
+    shopData().getItem(EM_SHOP_IDTYPE::WoodShop, 0)->SetPrice(1 << 30, {});
+    play(R"(tap n_shop_icon.png
+            tap n_pur_text.png
+            tap n_add_button.png
+            tap n_dailog_ok.png
+            expect "You don't have enough wood")");
+}
+
+TEST_F(HeroBase, TheSmithOutlivesTheItemsThatItShows) {
+    play("tap n_ironsmith_icon.png\ntap base_selequp.png");
+    destroy(*EquipMaker::getIronsmithEquip().front());
+    play(R"(tap "Dawnbringer"
+            expect "Choose a relic"
+            tap base_selequp.png
+            tap "Wyrmplate")");
+
+    destroy(*dataPool().m_pSelectItem);
+    const int wood = playerData().wood;
+    play("tap onButtonEquipLevelup");
+    EXPECT_EQ(playerData().wood, wood);
+}
+
+TEST_F(HeroBase, TheSmithNeedsEveryMaterialButNoBadge) {
+    play("tap n_ironsmith_icon.png");
+    for (ItemEquip* equip : bagData().getEquips()) {
+        if (equip->GetTableId() == kIronSword) dataPool().m_pSelectItem = equip;
+        if (equip->GetTableId() == kOre && bagData().getItemNumByTableId(kOre) > 1) destroy(*equip);
+    }
+    redraw();
+    play(R"(expect "Attack +25"
+            tap onButtonEquipLevelup
+            expect "Not enough materials")");
+}
+
+TEST_F(HeroBaseTutorial, LeadsThroughARaidAndTheDefendersToTheSchool) {
+    launch();
+    play(kNewPlayerLogin);
+    SendLogicPacket::ClickGuideTip(static_cast<int>(GuideStep::OpenHeroBase));
+    play(R"(wait 1
+            restart
+            until loginUi
+            tap loginenterhover.png
+            until heroBaseActivityUI
+            wait 1
+            tap m_guide_mask.png
+            until mLayerRob
+            tap m_guide_mask.png
+            until FightResultUI 300
+            wait 2
+            tap m_guide_mask.png
+            until mLayerPVP
+            wait 0.5
+            tap m_guide_mask.png
+            until HeroWoodFightChooseUI
+            tap m_guide_mask.png
+            tap m_guide_mask.png
+            until not HeroWoodFightChooseUI
+            expect mLayerPVP
+            tap m_guide_mask.png
+            expect mLayerEquip
+            tap m_guide_mask.png
+            expect not n_guide_direction.png)");
+
+    pushEvent(GAME_EVENT_BASE_ACTIVITY_UPDATA);
+    play(R"(wait 0.2
+            tap base_selskill.png
+            expect "No hero is ready")");
+}
+
+}  // namespace
