@@ -65,16 +65,16 @@ void LoadDistributeUIView::onDataUpdate(bool redraw) {
     }
 
     HoldMenuEx::mTime = kRepeatSeconds;
-    mList = addChild(RowList::create(kList, mShares.size(), HoldMenuEx::create()));
-    for (std::size_t row = 0; row < mShares.size(); ++row) addRow(row);
+    const auto buildRow = [this](RowList& list, std::size_t row) { addRow(list, row); };
+    mList = addChild(RowList::create(kList, mShares.size(), buildRow, HoldMenuEx::create()));
     showPoints();
 }
 
-void LoadDistributeUIView::addRow(std::size_t row) {
+void LoadDistributeUIView::addRow(RowList& list, std::size_t row) {
     Share& share = mShares[row];
     if (!share.hero) return;
-    const Point point = mList->addRowFrame(row);
-    Node* parent = mList->container();
+    const Point point = list.addRowFrame(row);
+    Node* parent = list.container();
     addHeroHead(parent, *share.hero, point + windowAt(-0.265f, 0.002f), 0.75f);
 
     const Placement line{.anchor = anchor::kLeft, .scale = 0.5f * widthScale()};
@@ -83,7 +83,7 @@ void LoadDistributeUIView::addRow(std::size_t row) {
     share.pointLabel = addBitmapText(parent, "", "n_largeGreen.fnt", point + windowAt(-0.18f, -0.038f), line);
     share.addedLabel = addBitmapText(parent, "", "n_largeGreen.fnt", point + windowAt(0.2f, 0), {.scale = line.scale});
 
-    Menu* menu = mList->menu();
+    Menu* menu = list.menu();
     share.plus = addButton(menu, "n_add_button.png", point + windowAt(0.3f, 0), [this, row] { addCallBack(row); });
     share.minus = addButton(menu, "n_sub_button.png", point + windowAt(0.1f, 0), [this, row] { subCallBack(row); });
     showShare(share);

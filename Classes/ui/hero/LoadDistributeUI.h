@@ -31,6 +31,7 @@ private:
         int held = 0;
         int most = 0;
         int added = 0;
+        // Null until its row has been built.
         engine::WeakRef<engine::BitmapLabel> pointLabel = {};
         engine::WeakRef<engine::BitmapLabel> addedLabel = {};
         engine::WeakRef<engine::MenuItem> plus = {};
@@ -39,7 +40,7 @@ private:
 
     void bind(engine::Bindings& layout) override;
 
-    void addRow(std::size_t row);
+    void addRow(RowList& list, std::size_t row);
     bool canAddTo(const Share& share) const;
     void showShare(const Share& share);
     void showPoints();

@@ -51,23 +51,22 @@ void SkillUpgradeEquiUIView::listBooks() {
 
     discard(mList);
     mTicks.clear();
-    mList = addChild(RowList::create(kList, mChoice.size() + kDropRows));
-    for (std::size_t row = 0; row < mChoice.size(); ++row) addRow(row);
+    mList = addChild(RowList::create(kList, mChoice.size() + kDropRows, [this](RowList& list, std::size_t row) { addRow(list, row); }));
     addDropButtons();
 }
 
-void SkillUpgradeEquiUIView::addRow(std::size_t row) {
+void SkillUpgradeEquiUIView::addRow(RowList& list, std::size_t row) {
     const ItemCommon* book = row < mChoice.size() ? mChoice.bookAt(row) : nullptr;
     if (!book) return;
-    const Point point = mList->addRowFrame(row);
-    Node* parent = mList->container();
+    const Point point = list.addRowFrame(row);
+    Node* parent = list.container();
     addItemIcon(parent, *book, point + windowAt(-0.27f, 0), {.frameScale = 1.15f});
     addText(parent, book->GetName(), point + windowAt(-0.18f, 0.03f),
             {.color = palette::kLime, .anchor = anchor::kLeft});
     addText(parent, book->GetType(), point + windowAt(-0.18f, -0.03f),
             {.color = palette::kGold, .anchor = anchor::kLeft, .maxWidth = windowPart(0.36f, 0).width});
 
-    MenuItem* box = addButton(mList->menu(), "n_choose_bg.png", point + windowAt(0.26f, 0),
+    MenuItem* box = addButton(list.menu(), "n_choose_bg.png", point + windowAt(0.26f, 0),
                               [this, row] { itemChooseCallBack(row); });
     mTicks[row] = addPicture(box, "n_choose_ok.png", box->contentSize().center(), {.anchor = {0.35f, 0.35f}});
     mTicks[row]->setVisible(mChoice.isChosen(row));

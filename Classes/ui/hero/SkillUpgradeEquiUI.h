@@ -28,7 +28,7 @@ private:
     void bind(engine::Bindings& layout) override;
 
     void listBooks();
-    void addRow(std::size_t row);
+    void addRow(RowList& list, std::size_t row);
     void addDropButtons();
     void pointOutGuideStep();
 
