@@ -85,8 +85,12 @@ void PagedGrid::buildPage(int page) {
     Menu* menu = node.addChild(ClipMenuEx::create(), 1);
     const std::size_t perPage = mShape.columns * mShape.rows;
     const std::size_t first = perPage * static_cast<std::size_t>(page);
-    for (std::size_t index = first; index < std::min(first + perPage, mCells); ++index) {
-        mBuildCell({.index = index, .at = cellPoint(index), .page = &node, .menu = menu});
+    for (std::size_t index = first; index < first + perPage; ++index) {
+        if (index < mCells) {
+            mBuildCell({.index = index, .at = cellPoint(index), .page = &node, .menu = menu});
+        } else if (!mShape.emptyPlace.empty()) {
+            addPicture(&node, mShape.emptyPlace, cellPoint(index));
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <set>
+#include <string_view>
 
 #include "framework/widget/ScrollViewPage.h"
 
@@ -30,6 +31,8 @@ public:
         float cellWidth = 0;
         // The height in the window at which the middles of the dots lie.
         std::optional<float> dots = {};
+        // A picture for the places that the last page has to spare.
+        std::string_view emptyPlace = {};
     };
 
     struct Cell {

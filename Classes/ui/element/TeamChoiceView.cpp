@@ -23,7 +23,8 @@ constexpr PagedGrid::Shape kGrid{.corner = {0.08f, 0.3f},
                                  .firstCell = {0, 0.45f},
                                  .step = {0, 0.18f},
                                  .cellWidth = 128,
-                                 .dots = 0.25f};
+                                 .dots = 0.25f,
+                                 .emptyPlace = "choice_no_hero.png"};
 constexpr int kTickZ = 10;
 constexpr float kTickStretch = 1.18f;
 

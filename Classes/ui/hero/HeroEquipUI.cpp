@@ -31,7 +31,8 @@ constexpr PagedGrid::Shape kGrid{.corner = {0.15f, 0.243f},
                                  .firstCell = {0, 0.45f},
                                  .step = {0, 0.1f},
                                  .cellWidth = kIconSize,
-                                 .dots = 0.255f};
+                                 .dots = 0.255f,
+                                 .emptyPlace = "equip_no_piece.png"};
 
 void mButtonRmdEquip(Node* place) {
     const auto* item = place->userData<Handle<Item>>();

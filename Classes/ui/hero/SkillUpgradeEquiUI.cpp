@@ -51,7 +51,8 @@ void SkillUpgradeEquiUIView::listBooks() {
 
     discard(mList);
     mTicks.clear();
-    mList = addChild(RowList::create(kList, mChoice.size() + kDropRows, [this](RowList& list, std::size_t row) { addRow(list, row); }));
+    mList = addChild(RowList::create(kList, mChoice.size() + kDropRows,
+                                     [this](RowList& list, std::size_t row) { addRow(list, row); }));
     addDropButtons();
 }
 
@@ -66,8 +67,8 @@ void SkillUpgradeEquiUIView::addRow(RowList& list, std::size_t row) {
     addText(parent, book->GetType(), point + windowAt(-0.18f, -0.03f),
             {.color = palette::kGold, .anchor = anchor::kLeft, .maxWidth = windowPart(0.36f, 0).width});
 
-    MenuItem* box = addButton(list.menu(), "n_choose_bg.png", point + windowAt(0.26f, 0),
-                              [this, row] { itemChooseCallBack(row); });
+    MenuItem* box =
+        addButton(list.menu(), "n_choose_bg.png", point + windowAt(0.26f, 0), [this, row] { itemChooseCallBack(row); });
     mTicks[row] = addPicture(box, "n_choose_ok.png", box->contentSize().center(), {.anchor = {0.35f, 0.35f}});
     mTicks[row]->setVisible(mChoice.isChosen(row));
 }
