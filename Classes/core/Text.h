@@ -54,6 +54,7 @@ enum class Text : int {
     GiftOpened = 204,
     GiftCodeRefused = 206,
     GiftCodeAccepted = 207,
+    LoadPointsGained = 210,
     MealEaten = 230,
     EnvoyAtTop = 250,
     NoEscortsLeft = 251,

@@ -118,8 +118,10 @@ void openTools(Turn& turn, const CGUseItemPacket& request) {
         const int pack = facts.row.integer(CommonItem::GiftPack);
         require(facts.allows(ItemRuler::CanUse) && turn.tables.row(TableId::GiftPack, pack), Text::ItemNotUsable);
         pay(turn, {.items = {tool}});
-        for (int copy = 0; copy < tool.number; ++copy) give(turn, giftPack(turn.tables, pack));
-        turn.tell(Text::GiftOpened, pack);
+        const Goods contents = giftPack(turn.tables, pack);
+        for (int copy = 0; copy < tool.number; ++copy) give(turn, contents);
+        // The gift panel has no line for bear points.
+        turn.tell(contents.bearPoints > 0 ? Text::LoadPointsGained : Text::GiftOpened, pack);
     }
 }
 
