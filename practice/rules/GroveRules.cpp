@@ -26,7 +26,7 @@ constexpr int kLeastStockPercent = 30;
 // The value of a raid report.
 constexpr int kUnavenged = 1;
 
-// Until the tutorial is over, nothing may keep the player from the raid that it asks for.
+// The tutorial is played at level 1, and nothing may keep the player from the raid that it asks for.
 bool isNovice(const Player& player) {
     return player.level == 1;
 }
@@ -56,14 +56,14 @@ Team defendersOf(const Tables& tables, Player owner) {
     return teamOf(tables, owner, defenceOf(tables, owner.grove));
 }
 
-// With a grove that is within a level of the player's.
+// With a grove that is within a level of the player's. A novice meets the weakest guardian, and alone.
 Player rivalOf(const Turn& turn, int number) {
     Dice dice(static_cast<std::uint64_t>(number));
     Player rival = makeRival(turn.tables, number, std::max(turn.player.level * kRivalLevelPercent / 100, 1));
     Grove& grove = rival.grove;
     const int highest = isNovice(turn.player) ? 1 : turn.tables.rows(TableId::Wood).back().key();
     grove.level = std::clamp(turn.player.grove.level + dice.between(-1, 1), 1, highest);
-    grove.defenders = rival.team;
+    if (!isNovice(turn.player)) grove.defenders = rival.team;
     grove.guardianPlace = std::min<int>(static_cast<int>(rival.heroes.size()), kTeamSize - 1);
     rival.wood = levelRow(turn.tables, grove).integer(Wood::Capacity) * dice.between(kLeastStockPercent, 100) / 100;
     return rival;

@@ -118,6 +118,7 @@ TEST_F(HeroBaseTutorial, LeadsThroughARaidAndTheDefendersToTheSchool) {
             tap m_guide_mask.png
             until FightResultUI 300
             wait 2
+            expect n_bat_result_top.png
             tap m_guide_mask.png
             until mLayerPVP
             wait 0.5
