@@ -90,12 +90,13 @@ void MessageUIView::onDataUpdate(bool redraw) {
     const std::vector<Message*> letters = mailOnTab();
     mEmptyNote->setVisible(letters.empty());
     discard(mList);
-    mList = addChild(RowList::create(kList, letters.size()));
-    for (std::size_t row = 0; row < letters.size(); ++row) {
-        const Point at{windowAt(0.1f, 0).x, mList->rowPoint(row).y};
-        addRow(*letters[row], at);
-        addRowButtons(*letters[row], at);
-    }
+    const auto buildRow = [this, handles = handlesTo(letters)](RowList& list, std::size_t row) {
+        if (!handles[row]) return;
+        const Point at{windowAt(0.1f, 0).x, list.rowPoint(row).y};
+        addRow(list.container(), *handles[row], at);
+        addRowButtons(list.menu(), *handles[row], at);
+    };
+    mList = addChild(RowList::create(kList, letters.size(), buildRow));
 }
 
 void MessageUIView::__onSelectMessage() {
@@ -110,8 +111,7 @@ std::vector<Message*> MessageUIView::mailOnTab() const {
     return letters;
 }
 
-void MessageUIView::addRow(Message& mail, Point at) {
-    Node* rows = mList->container();
+void MessageUIView::addRow(Node* rows, const Message& mail, Point at) const {
     addPicture(rows, "AchieveBack.png", at, {.scale = 0.6f * widthScale()});
     Sprite* icon = addPicture(rows, mail.getIcon(), at);
     if (mail.isOpened()) addPicture(icon, "mail_read_flag.png", icon->contentSize().at(0.5f, 0.8f));
@@ -134,11 +134,10 @@ void MessageUIView::addRow(Message& mail, Point at) {
     addStretchedPicture(rows, "mail_space_line.png", at + windowAt(0, -0.078f), {0.1f, 0.5f});
 }
 
-void MessageUIView::addRowButtons(Message& mail, Point at) {
+void MessageUIView::addRowButtons(Menu* menu, Message& mail, Point at) {
     const Handle<Message> handle = &mail;
     const auto addLabelledButton = [&](Text caption, float up, std::function<void()> action) {
-        MenuItem* button =
-            addButton(mList->menu(), "mail_del.png", at + windowAt(0.75f, up), listAction(std::move(action)));
+        MenuItem* button = addButton(menu, "mail_del.png", at + windowAt(0.75f, up), listAction(std::move(action)));
         addText(button, langText(caption), button->contentSize().center() + Point{0, 2},
                 {.size = 24 * widthScale(), .maxWidth = 0.8f * button->width()});
     };
@@ -146,8 +145,7 @@ void MessageUIView::addRowButtons(Message& mail, Point at) {
     if (mail.CanRevenge()) addLabelledButton(Text::Revenge, -0.015f, [handle] { onButtonMsgRevenge(handle); });
 
     // It reaches under the buttons, which come first for having been added first.
-    addButton(mList->menu(), "n_op_0.png", at, listAction([this, handle] { __openMessage(handle); }),
-              {.anchor = anchor::kLeft})
+    addButton(menu, "n_op_0.png", at, listAction([this, handle] { __openMessage(handle); }), {.anchor = anchor::kLeft})
         ->setContentSize({windowAt(0.7f, 0).x, windowAt(0.16f, 0).x});
 }
 

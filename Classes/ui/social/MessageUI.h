@@ -33,8 +33,8 @@ private:
 
     void __onSelectMessage();
     std::vector<Message*> mailOnTab() const;
-    void addRow(Message& mail, engine::Point at);
-    void addRowButtons(Message& mail, engine::Point at);
+    void addRow(engine::Node* rows, const Message& mail, engine::Point at) const;
+    void addRowButtons(engine::Menu* menu, Message& mail, engine::Point at);
 
     // While a letter is open, only its own close button answers.
     bool inListMode() const { return !mNodeMsgCntNode->isVisible(); }
