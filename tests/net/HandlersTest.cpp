@@ -276,11 +276,12 @@ TEST_F(Handlers, ARejectedFrameLeavesMailRivalsAndTheFightOnShow) {
 TEST_F(Handlers, PrizesAreStoredSilentlyForTheFightResult) {
     EXPECT_EQ(receive(frameOf(153, "01000000 02000000") + frameOf(353, "03000000") +
                       frameOf(363, "04000000 05000000 06000000") +
-                      frameOf(408, "07000000 01000000 08000000 09000000 0a000000")),
+                      frameOf(408, "01000000 07000000 08000000 09000000 0a000000")),
               "");
     EXPECT_EQ(sportsData().prize, (std::array{2, 1}));
     EXPECT_EQ(woodsData().robPrize, 3);
     EXPECT_EQ(bloodData().prize.awardItemId, 6);
+    EXPECT_EQ(quJingData().envoyId, 1);
     EXPECT_EQ(quJingData().shownPrize, (std::array{8, 9}));
 }
 

@@ -312,7 +312,7 @@ std::vector<Layout> layouts() {
         layout<GCQuJingHuSongBroadPacket>(407, B + "02000000",
             [](auto& p) { p.player = kB, p.operation = GCQuJingHuSongBroadPacket::Operation::Remove; }),
         layout<GCQuJingPrizePacket>(408, ints(1, 5),
-            [](auto& p) { number(1, p.prizeValue, p.envoyId, p.shownPrize[0], p.shownPrize[1], p.prize); }),
+            [](auto& p) { number(1, p.envoyId, p.prizeValue, p.shownPrize[0], p.shownPrize[1], p.prize); }),
         layout<CGQuJingRobPacket>(409, A, [](auto& p) { p.escort = kA; }),
         layout<CGQuJingSpeedUpPacket>(410, "07", [](auto& p) { p.value = 7; }),
         layout<CGRefreshQuJingTangSengPacket>(411),

@@ -81,8 +81,8 @@ void GCQuJingHuSongBroadPacketHandler::Execute(const GCQuJingHuSongBroadPacket& 
 
 void GCQuJingPrizePacketHandler::Execute(const GCQuJingPrizePacket& packet) {
     QuJingData& escort = quJingData();
-    escort.prizeValue = packet.prizeValue;
     escort.envoyId = packet.envoyId;
+    escort.prizeValue = packet.prizeValue;
     escort.shownPrize = packet.shownPrize;
     escort.prize = packet.prize;
 }

@@ -78,12 +78,12 @@ struct GCQuJingHuSongBroadPacket final : PacketOf<GCQuJingHuSongBroadPacket, Pac
 };
 
 struct GCQuJingPrizePacket final : PacketOf<GCQuJingPrizePacket, PacketId::GCQuJingPrize> {
+    int envoyId = -1;  // the one on offer from now on
     int prizeValue = 0;
-    int envoyId = -1;
     std::array<int, 2> shownPrize{};
     int prize = 0;
 
-    void fields(Wire& wire) { wire(prizeValue, envoyId, shownPrize, prize); }
+    void fields(Wire& wire) { wire(envoyId, prizeValue, shownPrize, prize); }
 };
 
 struct CGQuJingRobPacket final : PacketOf<CGQuJingRobPacket, PacketId::CGQuJingRob> {
