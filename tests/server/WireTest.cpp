@@ -30,6 +30,13 @@ TEST(Wire, ValuesThatCannotBeHeldRejectTheBody) {
     EXPECT_EQ(faultOf<CGAskItemListPacket>("00010000"), "a value is out of range");
 }
 
+TEST(Wire, AnItemOfNoKnownClassFailsAnAssertionAndHasNoTail) {
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(faultOf<GCNewItemListPacket>("00*13 01000000 40548900 00 ff*8 0400"), "");
+    const std::string printed = testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(printed.starts_with("Assert:[") && printed.ends_with("[0]\n")) << printed;
+}
+
 TEST(Wire, ATextEndsAtItsTerminatorOrItsLength) {
     const auto full = decodeBody<GCChatPacket>(hex("00000000 80 61*128 00 00*8 62*32")).value();
     EXPECT_EQ(full.content(), std::string(128, 'a'));

@@ -1,7 +1,17 @@
 #include "server/Common/ItemData.h"
 
-#include "engine/base/Log.h"
+#include "server/Common/Assert.h"
 #include "server/Common/Wire.h"
+
+namespace {
+
+// The record simply has no tail then, and the message goes on.
+void reportUnknownClass() try {
+    X_ASSERT(0);
+} catch (int) {
+}
+
+}  // namespace
 
 void ItemData::fields(Wire& wire) {
     wire(tableId, bind, guid);
@@ -11,6 +21,6 @@ void ItemData::fields(Wire& wire) {
     } else if (isStackable(itemClass)) {
         wire(count);
     } else if (wire.ok()) {
-        engine::logWarning("Item ", tableId, " is of no known class: its record has no tail");
+        reportUnknownClass();
     }
 }
