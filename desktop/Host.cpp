@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/NativeEntry.h"
+#include "core/SettingData.h"
 #include "engine/Application.h"
 #include "engine/scene/Director.h"
 #include "engine/service/Files.h"
@@ -63,6 +64,15 @@ std::string pathAndQuery(const std::string& url) {
     return path == std::string::npos ? "/" : url.substr(path);
 }
 
+// The game's only requests are registrations and deliveries, and neither knows the practice server's port. A key that
+// is set already stays: the server may have been started with it.
+void sendRequestsToPractice(const std::string& address) {
+    engine::HttpClient::setUrlRewriter([address](const std::string& url) { return address + pathAndQuery(url); });
+    if (SettingData::GetStr(SettingData::SIGN_KEY).empty()) {
+        SettingData::SetStr(SettingData::SIGN_KEY, practice::Options().signingKey);
+    }
+}
+
 }  // namespace
 
 Host::Host(const Options& options, const PracticeSetup& setup)
@@ -76,11 +86,7 @@ Host::Host(const Options& options, const PracticeSetup& setup)
     engine::Files::setResourceDirectory(mResources);
     engine::Files::setWritablePath(mHome.path());
     engine::Files::substitute(kServerTable, mServerTable);
-    if (mPracticeAddress) {
-        // The game's only requests are registrations and deliveries, and neither address has a port.
-        engine::HttpClient::setUrlRewriter(
-            [this](const std::string& url) { return *mPracticeAddress + pathAndQuery(url); });
-    }
+    if (mPracticeAddress) sendRequestsToPractice(*mPracticeAddress);
 }
 
 Host::~Host() {

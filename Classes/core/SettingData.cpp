@@ -46,20 +46,11 @@ constexpr Setting kFirstRunValues[] = {
     {SettingData::RECENT_SERVER, ""},
 };
 
-// These suit the practice server. A deployment's own values, stored beforehand, are left alone.
-constexpr Setting kPlatformDefaults[] = {
-    {SettingData::REGISTER_URL, "http://127.0.0.1"},
-    {SettingData::SIGN_KEY, "5A17C0DE9B3E4F6A8D2C71E0B"},
-    {SettingData::CLIENT_ADDRESS, "127.0.0.1"},
-};
-
 void writeDefaults() {
     if (!SettingData::Get(kHasRunBefore)) {
         for (const auto& [key, value] : kFirstRunValues) UserStore::set(key, value);
     }
-    for (const auto& [key, value] : kPlatformDefaults) {
-        if (UserStore::get(key).empty()) UserStore::set(key, value);
-    }
+    if (UserStore::get(SettingData::CLIENT_ADDRESS).empty()) UserStore::set(SettingData::CLIENT_ADDRESS, Game::sm_IP);
 }
 
 void chooseNewestServer() {

@@ -21,7 +21,7 @@ public:
     static constexpr std::string_view RECENT_SERVER = "recent_server";
     static constexpr std::string_view USER_ID = "UserId";
 
-    // The account platform's deployment, which whoever installs the game provides.
+    // The account platform's deployment, which whoever installs the game provides. Only the last has a default.
     static constexpr std::string_view REGISTER_URL = "RegisterUrl";  // scheme and host, no trailing slash
     static constexpr std::string_view SIGN_KEY = "SignKey";
     static constexpr std::string_view CLIENT_ADDRESS = "ClientAddress";

@@ -14,13 +14,14 @@ using testing::Not;
 using SettingDataTest = GameFixture;
 
 TEST_F(SettingDataTest, OnlyTheFirstRunWritesTheDefaults) {
-    SettingData::SetStr(SettingData::SIGN_KEY, "OURS");
+    SettingData::SetStr(SettingData::CLIENT_ADDRESS, "10.0.0.9");
     start();
     for (const auto key :
          {SettingData::SOUND, SettingData::AUDIO, SettingData::BACKGROUND, SettingData::SAVE_PASSWORD}) {
         EXPECT_TRUE(SettingData::Get(key)) << key;
     }
-    EXPECT_EQ(SettingData::GetStr(SettingData::SIGN_KEY), "OURS");
+    EXPECT_EQ(SettingData::GetStr(SettingData::CLIENT_ADDRESS), "10.0.0.9");
+    EXPECT_EQ(SettingData::GetStr(SettingData::SIGN_KEY), "") << "the game brings no key of its own";
 
     SettingData::Set(SettingData::SOUND, false);
     SettingData::SetStr("downloaded-version-code", "9");
