@@ -109,7 +109,7 @@ void pushEventNow(GAME_EVENT_ID id, const GameEventArgs& args) {
 }
 
 void showTip(std::string_view text) {
-    pushEvent(GAME_EVENT_TIP_UPDATA, {std::string(text)});
+    if (!text.empty()) pushEvent(GAME_EVENT_TIP_UPDATA, {std::string(text)});
 }
 
 void showTip(Text text) {

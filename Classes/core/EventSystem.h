@@ -73,6 +73,7 @@ private:
 // These do nothing while there is no event system.
 void pushEvent(GAME_EVENT_ID id, const GameEventArgs& args = {});
 void pushEventNow(GAME_EVENT_ID id, const GameEventArgs& args = {});
+// An empty text shows no tip.
 void showTip(std::string_view text);
 // The tip screen's connecting indicator.
 void showConnectingTip();

@@ -47,8 +47,9 @@ void MD5::update(std::string_view bytes) {
 
 void MD5::update(std::istream& in) {
     std::array<char, 4'096> chunk;
-    while (in.read(chunk.data(), chunk.size()).gcount() > 0)
+    while (in.read(chunk.data(), chunk.size()).gcount() > 0) {
         update(chunk.data(), static_cast<std::size_t>(in.gcount()));
+    }
 }
 
 MD5::Digest MD5::digest() const {

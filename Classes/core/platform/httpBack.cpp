@@ -49,8 +49,7 @@ void httpBack::CallFuncND(const engine::HttpResponse& response) {
     if (!response.succeeded) return showTip(Text::RegistrationUnreachable);
 
     // The platform's error codes are text ids.
-    const std::string& error = UtilTools::findLangText(UtilTools::StringToInt(response.body));
-    if (!error.empty()) showTip(error);
+    showTip(UtilTools::findLangText(UtilTools::StringToInt(response.body)));
 
     if (response.tag == kRegisterTag) onRegistrationAnswer(response.body);
     if (response.tag == kCheckTag) onCheckAnswer(response.body);

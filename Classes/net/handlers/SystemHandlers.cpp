@@ -24,8 +24,9 @@ void actOnResult(Text code, int parameter, bool versionRefused) {
         case Text::RoleExists:
         case Text::RoleRefused: dataPool().m_bCreateRoleSent = false; break;
         case Text::HeroRecruited:
-            if (const Row hero = findRow(TableId::HeroAttr, parameter))
+            if (const Row hero = findRow(TableId::HeroAttr, parameter)) {
                 SoundSystem::playEffect(hero.text(HeroAttr::Voice));
+            }
             break;
         case Text::SkillUpgraded: pushEvent(GAME_EVENT_SKILLUPGRADE_STATUS_SUCCESS); break;
         case Text::GiftOpened:
@@ -47,8 +48,7 @@ void GCGameResultPacketHandler::Execute(const GCGameResultPacket& packet) {
 
     // A refused version gets a notice of its own.
     const bool versionRefused = code == Text::VersionRefused && packet.parameter == 1;
-    const std::string& text = UtilTools::findLangText(packet.code);
-    if (!text.empty() && !versionRefused) showTip(text);
+    if (!versionRefused) showTip(UtilTools::findLangText(packet.code));
     actOnResult(code, packet.parameter, versionRefused);
 }
 

@@ -24,10 +24,6 @@ constexpr int kMostFighters = 5;
 constexpr int kPurchasesPerDay = 100;
 constexpr int kGiftCardKind = 1;
 
-void refuse(Text reason) {
-    if (const std::string text = langText(reason); !text.empty()) showTip(text);
-}
-
 }  // namespace
 
 void userInfoUI::CareEvent() {
@@ -87,13 +83,13 @@ void userInfoUIView::onButtonPur() {
     SoundSystem::playClickEffect();
     if (!objectManager().getSelf()) return;
     const PlayerData& player = playerData();
-    if (player.actionPointPurchases >= kPurchasesPerDay) return refuse(Text::ActionPurchasesUsedUp);
+    if (player.actionPointPurchases >= kPurchasesPerDay) return showTip(Text::ActionPurchasesUsedUp);
 
     const Row offer = findRow(TableId::BuyActionPoint, player.actionPointPurchases + 1);
     if (!offer) return;
     const int price = offer.integer(BuyActionPoint::Price);
-    if (player.GetLevel() < offer.integer(BuyActionPoint::Level)) return refuse(Text::ActionPurchaseLevelTooLow);
-    if (player.coin < price) return refuse(Text::NotEnoughCoins);
+    if (player.GetLevel() < offer.integer(BuyActionPoint::Level)) return showTip(Text::ActionPurchaseLevelTooLow);
+    if (player.coin < price) return showTip(Text::NotEnoughCoins);
     askQuestion(this, langText(Text::ConfirmBuyActionPoints, price, offer.integer(BuyActionPoint::ActionPoints)), this,
                 Question::BuyActionPoints);
 }
