@@ -33,6 +33,7 @@ TEST_F(DBFileTest, CellsAreReadByTheTypeOfTheirColumn) {
     EXPECT_EQ(first.text(2), "sword");
     EXPECT_EQ(first.text(3), "18446744073709551615");
     EXPECT_EQ(first.unsignedInteger(4), 4'294'967'295u);
+    EXPECT_EQ(first.integer(4), -1) << "a table may declare a key or an id as UINT";
     EXPECT_EQ(first.text(5), "42");
 
     const Row second = table.GetFieldsByIndexKey(-3);

@@ -126,6 +126,15 @@ TEST_F(GameTest, AFightEndsOnTheScreenWhereItBegan) {
     EXPECT_FALSE(playerData().levelUpPending);
 }
 
+TEST_F(GameTest, ABloodBattleGoesOnAfterAWinAndBackToItsEntranceAfterALoss) {
+    start();
+    dataPool().m_FightKind = FightKind::BloodBattle;
+    game().EndBattle(true);
+    game().EndBattle(false);
+    EXPECT_THAT(takeEvents(), ElementsAre(GAME_EVENT_BLOODBATTLE_SHOW, GAME_EVENT_BLOODBATTLE_SHOW));
+    EXPECT_THAT(eventArguments, ElementsAre("2", "0"));
+}
+
 TEST_F(GameTest, AConnectionAsksForTheRoleList) {
     LoopbackPeer server;
     start();

@@ -100,6 +100,40 @@ TEST_F(Network, TheLargestReportsArriveWholeBackToBack) {
     EXPECT_TRUE(battleData().isWin());
 }
 
+TEST_F(Network, EveryListIsAcceptedAtItsCapacity) {
+    logIn();
+    const auto times = [](int count, const std::string& entry) {
+        std::string entries;
+        while (count-- > 0) entries += ' ' + entry;
+        return entries;
+    };
+    const std::string arenaList = " 0a000000 00*1360";
+    const std::pair<unsigned, std::string> fullBodies[] = {
+        {21, "00*13 00020000" + times(512, "80969800 00*21")},
+        {27, "00 00020000 00*5120"},
+        {29, "00020000 00*4096"},
+        {61, "00*8 ffffffff 00*206"},
+        {64, "00*4 80 00*128 0a 00*60"},
+        {81, "00*13 80" + times(128, "00*88 02000000 00*58")},
+        {82, "00*16 ffff3f00 00*73 02000000 00*60"},
+        {83, "00 20 00*288"},
+        {84, "0000 03000000 00*30"},
+        {103, "00*4 14000000 00*140"},
+        {104, "00*19 00020000 00*4096"},
+        {122, "00*8 64000000 00*40400"},
+        {151, "00*28" + arenaList + arenaList},
+        {211, "00*8 80000000 00*1536"},
+        {234, "00020000 00*6144"},
+        {251, "00010000 00*7168"},
+        {401, "7f000000 00*88"},
+        {403, "00020000 00*36864"},
+    };
+    for (const auto& [id, body] : fullBodies) {
+        EXPECT_THAT(stream(frameOf(id, body) + marker(99)), HasSubstr("121(99)"));
+        ASSERT_EQ(rejections(), 0u) << "id " << id;
+    }
+}
+
 TEST_F(Network, ARefusalIsReportedWhenThreeSecondsAreUpAndASlowSuccessCounts) {
     startConnecting();
     tick(2'500);

@@ -155,6 +155,13 @@ TEST_F(Senders, AFightIsRememberedOnlyWhenItsRequestIsQueued) {
     EXPECT_EQ(levels.chosenLevel->getId(), 91);
 }
 
+TEST_F(Senders, TheEndOfARobberyAsksForTheEscortsAgain) {
+    expectFrame(Send::QuJingRob(kKnight), 409, KNIGHT);
+    game().EndBattle(true);
+    EXPECT_EQ(takeEvents(), "87(5) 114");
+    EXPECT_SENT(frameOf(402));
+}
+
 TEST_F(Senders, ListsThatAreHereAreNotAskedForAgain) {
     expectFrame(Send::AskHuoDong(), 210);
     expectFrame(Send::AskQuest(), 250);

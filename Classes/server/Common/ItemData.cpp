@@ -6,9 +6,7 @@
 namespace {
 
 // The record simply has no tail then, and the message goes on.
-void reportUnknownClass() try {
-    X_ASSERT(0);
-} catch (int) {
+void reportUnknownClass() try { X_ASSERT(0); } catch (int) {
 }
 
 }  // namespace
