@@ -63,7 +63,6 @@ enum class Text : int {
     EscortRobbedOut = 254,
     EnvoyUnchanged = 255,
     NoClimbRunning = 256,
-    ClimbComplete = 257,
 
     // The screens. A name ending in Label is followed directly by its value.
     AttackLabel = 501,

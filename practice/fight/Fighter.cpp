@@ -49,9 +49,7 @@ Fighter grownFighter(Row row, int level, int growRate, int strength) {
         .critical = row.integer(Column::Critical),
         .counter = row.integer(Column::Counter),
     };
-    for (const AttributeId attribute : {AttributeId::Attack, AttributeId::Defence, AttributeId::Hp}) {
-        fighter.attributes.scale(attribute, strength);
-    }
+    fighter.attributes.strengthen(strength);
     return fighter;
 }
 
@@ -81,6 +79,12 @@ void Attributes::add(AttributeId attribute, int amount) {
 
 void Attributes::scale(AttributeId attribute, int percent) {
     changeAttribute(*this, attribute, [percent](int& value) { value = value * percent / 100; });
+}
+
+void Attributes::strengthen(int percent) {
+    for (const AttributeId attribute : {AttributeId::Attack, AttributeId::Defence, AttributeId::Hp}) {
+        scale(attribute, percent);
+    }
 }
 
 Fighter fighterOf(const Tables& tables, const Player& owner, const Hero& hero, int position) {

@@ -24,6 +24,8 @@ struct Attributes {
     // Attack and defence stand for both their kinds.
     void add(AttributeId attribute, int amount);
     void scale(AttributeId attribute, int percent);
+    // Scales attack, defence and HP.
+    void strengthen(int percent);
 };
 
 struct Fighter {

@@ -64,7 +64,13 @@ void fightTrial(Turn& turn, const CGRefreshCopyScenePacket& request) {
     fightStage(turn, stage);
 }
 
+// The training's flames burn until the page is redrawn, which news of the points brings about.
+void describeBearPoints(Turn& turn) {
+    turn.detail().freeBearPoints = turn.player.bearPoints;
+}
+
 void buyBearPoints(Turn& turn, const CGBuyBearPointPacket& request) {
+    turn.ifRefused(describeBearPoints);
     const Row tier = require(turn.tables.row(TableId::BuyBearPointHuoDong, request.tier), Text::RequestRefused);
     require(turn.player.level >= tier.integer(BuyBearPointHuoDong::Level), Text::LevelTooLow);
     require(++turn.player.bearPointPurchases <= turn.tables.config(ConfigKey::BearPointPurchaseLimit),

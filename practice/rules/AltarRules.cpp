@@ -60,6 +60,7 @@ void describeAltar(Turn& turn) {
 
 // An altar keeps what it has been given, and its gifts, while another is chosen.
 void visitAltar(Turn& turn, const CGSacrificePacket& request) {
+    turn.ifRefused(describeAltar);
     const Row row = require(turn.tables.row(TableId::Sacrifice, request.altarId), Text::RequestRefused);
     require(turn.player.level >= row.integer(Sacrifice::OpenLevel), Text::LevelTooLow);
     Activities& own = turn.player.activities;

@@ -13,6 +13,7 @@ namespace {
 constexpr int kChoices = kStairChoices;
 constexpr int kFrontRowSize = 3;
 constexpr int kNoItem = -1;
+constexpr int kPercentPerExtraFloor = 10;
 
 struct Group {
     int monsters = -1;
@@ -20,8 +21,10 @@ struct Group {
     int item = kNoItem;
 };
 
+// The client has no page for a summit, so the tower has none: above the table's floors its last one comes again.
 Row floorOf(const Turn& turn) {
-    return turn.tables.row(TableId::StairBonus, turn.player.blood.climb.floor);
+    const Row floor = turn.tables.row(TableId::StairBonus, turn.player.blood.climb.floor);
+    return floor ? floor : turn.tables.rows(TableId::StairBonus).back();
 }
 
 // The client shows the last group first, so the hardest has index 0.
@@ -29,7 +32,7 @@ Group groupOf(Row floor, int index) {
     const int score = kChoices - index;
     return {.monsters = floor.integer(columnAt(StairBonus::Monster1, score - 1)),
             .score = score,
-            .item = floor && score == kChoices ? floor.integer(StairBonus::Item) : kNoItem};
+            .item = score == kChoices ? floor.integer(StairBonus::Item) : kNoItem};
 }
 
 // The back row is hidden until the player has looked.
@@ -108,6 +111,13 @@ Team bufferedTeam(const Turn& turn) {
     return team;
 }
 
+Team opponentsOf(const Turn& turn, const Group& group) {
+    const int extraFloors = turn.player.blood.climb.floor - floorOf(turn).key();
+    Team team = monstersOf(turn.tables, group.monsters);
+    for (Fighter& monster : team) monster.attributes.strengthen(100 + extraFloors * kPercentPerExtraFloor);
+    return team;
+}
+
 void rewardWin(Turn& turn, const Group& group) {
     Goods award{.coins = floorOf(turn).integer(StairBonus::Coins) * group.score};
     if (group.item != kNoItem) award.items.push_back({group.item, 1});
@@ -129,20 +139,19 @@ void ascend(Turn& turn, int score) {
     standing.bestScore = std::max(standing.bestScore, climb.score);
     turn.player.deed(AchieveRule::BloodFloor) = standing.bestFloor;
 
-    const bool earnsBuffer = floorsToBuffer(turn) == 1;
+    if (floorsToBuffer(turn) == 1) climb.offer = Climb::Offer::Due;
     ++climb.floor;
     climb.scouted.clear();
-    climb.running = static_cast<bool>(floorOf(turn));
-    if (climb.running && earnsBuffer) climb.offer = Climb::Offer::Due;
     sendFloor(turn);
-    if (!climb.running) turn.tell(Text::ClimbComplete);
 }
 
 void fightGroup(Turn& turn, int index) {
     if (turn.player.blood.climb.offer != Climb::Offer::None) return sendFloor(turn);
+    // The client allows one press of a fight button each time that it is sent the floor.
+    turn.ifRefused(sendFloor);
     const Group group = groupOf(floorOf(turn), index);
     const FightOutcome outcome =
-        fight(turn.tables, turn.dice, bufferedTeam(turn), monstersOf(turn.tables, group.monsters));
+        fight(turn.tables, turn.dice, bufferedTeam(turn), opponentsOf(turn, group));
 
     // The report goes first: news of the climb would turn the page while the main scene is still on show.
     turn.send(outcome.message);

@@ -148,6 +148,7 @@ void requireRoad(const Turn& turn) {
 }
 
 void setTeam(Turn& turn, const CGQuJingSetMatrixPacket& request) {
+    turn.ifRefused(sendStanding);
     const auto wanted = wantedHeroes(turn);
     for (const X_GUID member : request.heroes) {
         if (member.isNone()) continue;
@@ -157,6 +158,17 @@ void setTeam(Turn& turn, const CGQuJingSetMatrixPacket& request) {
     }
     turn.player.escort.team = request.heroes;
     sendStanding(turn);
+}
+
+// The client adds a recruit to the guards only if it visits the escort's page before it next logs in.
+void completeGuards(Turn& turn) {
+    TeamGuids& team = turn.player.escort.team;
+    if (std::ranges::all_of(team, &X_GUID::isNone)) return;
+    const auto wanted = wantedHeroes(turn);
+    for (const Hero& hero : turn.player.heroes) {
+        if (std::ranges::count(wanted, hero.kind) == 0 || std::ranges::count(team, hero.guid) > 0) continue;
+        if (const auto place = std::ranges::find(team, kNoGuid); place != team.end()) *place = hero.guid;
+    }
 }
 
 Row betterEnvoy(const Turn& turn) {
@@ -285,6 +297,7 @@ void EscortRules::listen(Requests& requests) const {
 
 void EscortRules::onLogin(Turn& turn) const {
     turn.player.escort.roadStaleAt = 0;
+    completeGuards(turn);
 }
 
 void EscortRules::onNewDay(Turn& turn) const {

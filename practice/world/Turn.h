@@ -43,6 +43,9 @@ public:
     // Arrives after the news of what the turn has changed.
     void send(const Packet& packet);
     void tell(Text result, int parameter = 0);
+    // Should the request be refused, the step follows the reason in a turn of its own. It is for a screen that waits for
+    // its answer, which the reason alone would leave waiting.
+    void ifRefused(Step step) { mAfterRefusal = std::move(step); }
     // To everyone who is playing.
     void broadcast(const Packet& packet);
     // Values that are set here go out together, in the turn's one player-detail message.
@@ -63,6 +66,7 @@ private:
     Bytes mBroadcast;
     std::optional<GCRetHumanDetailAttrPacket> mDetail;
     std::vector<std::pair<X_GUID, Step>> mVisits;
+    Step mAfterRefusal;
 };
 
 }  // namespace practice

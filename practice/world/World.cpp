@@ -121,13 +121,14 @@ X_GUID World::playerOf(ClientId client) const {
 bool World::play(X_GUID guid, const Turn::Step& step) {
     const auto found = mPlayers.find(guid);
     if (found == mPlayers.end()) return false;
-    const std::optional<Text> refusal = attempt(found->second, step);
-    if (refusal) sendTo(guid, encodeFrame(gameResult(*refusal)));
-    return !refusal;
+    const std::optional<Failure> failure = attempt(found->second, step);
+    if (!failure) return true;
+    sendTo(guid, encodeFrame(gameResult(failure->reason)));
+    if (failure->sequel) attempt(found->second, failure->sequel);
+    return false;
 }
 
-// Answers with the reason when the turn came to nothing.
-std::optional<Text> World::attempt(Player& player, const Turn::Step& step) {
+std::optional<World::Failure> World::attempt(Player& player, const Turn::Step& step) {
     const Player before = player;
     Turn turn(*this, player);
     try {
@@ -135,11 +136,11 @@ std::optional<Text> World::attempt(Player& player, const Turn::Step& step) {
         if (player != before) save(player);
     } catch (const Refusal& refusal) {
         player = before;
-        return refusal.reason;
+        return Failure{refusal.reason, turn.mAfterRefusal};
     } catch (const std::exception& error) {
         engine::logError("practice server: a turn of ", before.name, " was undone: ", error.what());
         player = before;
-        return Text::RequestRefused;
+        return Failure{Text::RequestRefused, turn.mAfterRefusal};
     }
 
     const Bytes replies = std::exchange(turn.mFrames, {});

@@ -44,10 +44,16 @@ public:
     void tellRules(void (Rules::*moment)(Turn&) const, Turn& turn) const;
 
 private:
+    // A turn that came to nothing.
+    struct Failure {
+        Text reason;
+        Turn::Step sequel;
+    };
+
     void loadPlayers();
     void save(Player& player) const;
     void passTime(X_GUID guid);
-    std::optional<Text> attempt(Player& player, const Turn::Step& step);
+    std::optional<Failure> attempt(Player& player, const Turn::Step& step);
     Bytes newsOf(Turn& turn, const Player& before) const;
     void sendTo(X_GUID guid, const Bytes& frames);
 

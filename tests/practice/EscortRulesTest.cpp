@@ -41,6 +41,17 @@ TEST_F(EscortRulesTest, OnlyWantedHeroesGuardAndEachOnce) {
     }
 }
 
+TEST_F(EscortRulesTest, WantedHeroesWhoWereLeftOutJoinTheGuardsAtTheNextLogin) {
+    const X_GUID aldric = client->hero(kAldric).guid;
+    guardWith({kNoGuid, aldric});
+    restart();
+    client->send<CGAskQuJingDataPacket>();
+    const TeamGuids team = client->answer<GCRetQuJingDataPacket>().team.value();
+    EXPECT_EQ(team[1], aldric);
+    EXPECT_FALSE(team[0].isNone());
+    EXPECT_THAT(team, testing::Not(testing::Contains(client->hero(kNix).guid)));
+}
+
 TEST_F(EscortRulesTest, AnEnvoyArrivesWhileThePlayerIsAwayLessWhatWasRobbed) {
     guardWith({client->hero(kAldric).guid});
     const int wood = *client->detail.wood;

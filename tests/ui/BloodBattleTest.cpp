@@ -42,7 +42,7 @@ TEST_F(BloodBattleTest, AfterAReconnectionThePageAsksForItsEntranceAgain) {
     play(R"(tap onNavg3
             wait 0.5
             tap n_xuezhan_icon.png
-            expect "Floors cleared: 48"
+            expect "Floors cleared: 25"
             tap onButtonXueZhan
             expect "HP +12%")");
 }

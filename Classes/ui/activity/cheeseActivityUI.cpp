@@ -103,10 +103,9 @@ cheeseActivityUIView::cheeseActivityUIView() {
     mPages[Kind::Creep] = std::make_unique<TrialPage>(*this, TrialPage::kCreep);
     mPages[Kind::Altar] = std::make_unique<AltarPage>(*this);
     mPages[Kind::BearPoints] = std::make_unique<BearPointPage>(*this);
-    mPages[Kind::Shake] = std::make_unique<ShakePage>(*this);
-
     mPages[Kind::Escort] = std::make_unique<EscortPage>(*this);
     mPages[Kind::BloodBattle] = std::make_unique<BloodBattleUIView>(*this);
+    mPages[Kind::Shake] = std::make_unique<ShakePage>(*this);
 }
 
 void cheeseActivityUIView::bind(Bindings& layout) {

@@ -41,10 +41,12 @@ void EscortRoad::show(const std::vector<QuJingPlayerData*>& escorts, const QuJin
 
         const Point place = placeOf(slot, *escort);
         const bool visible = mShowsLowestEnvoys || escort->envoyId != kLowestEnvoy;
+        const int layer = static_cast<int>(slot);
         traveller.button->setPosition(place);
         traveller.button->setVisible(visible);
+        traveller.button->setZOrder(layer);
         if (escort == own && visible) {
-            mOwnFlag = addPicture(mRoad, "n_qj_selfflag.png", place + Point{kReach, -kReach}, {.anchor = {1, 0}});
+            mOwnFlag = addPicture(mRoad, "n_qj_selfflag.png", place + Point{kReach, -kReach}, {.anchor = {1, 0}, .z = layer});
         }
     }
 }
