@@ -60,14 +60,16 @@ void describeAltar(Turn& turn) {
 
 // An altar keeps what it has been given, and its gifts, while another is chosen.
 void visitAltar(Turn& turn, const CGSacrificePacket& request) {
-    turn.ifRefused(describeAltar);
+    const bool sacrificing = request.operation == EM_SACRIFICE_OPER_TYPE::Sacrifice;
+    // Not for a choice: a client without an altar would choose again at each answer.
+    if (sacrificing) turn.ifRefused(describeAltar);
     const Row row = require(turn.tables.row(TableId::Sacrifice, request.altarId), Text::RequestRefused);
     require(turn.player.level >= row.integer(Sacrifice::OpenLevel), Text::LevelTooLow);
     Activities& own = turn.player.activities;
     own.chosenAltar = row.key();
     if (!own.altars.contains(row.key())) own.altars[row.key()] = emptyAltar(turn, row);
 
-    if (request.operation == EM_SACRIFICE_OPER_TYPE::Sacrifice) {
+    if (sacrificing) {
         Altar& altar = own.altars[row.key()];
         (altar.damage < row.integer(Sacrifice::Limit) ? offer : claim)(turn, row, altar);
     }

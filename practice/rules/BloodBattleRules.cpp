@@ -150,8 +150,7 @@ void fightGroup(Turn& turn, int index) {
     // The client allows one press of a fight button each time that it is sent the floor.
     turn.ifRefused(sendFloor);
     const Group group = groupOf(floorOf(turn), index);
-    const FightOutcome outcome =
-        fight(turn.tables, turn.dice, bufferedTeam(turn), opponentsOf(turn, group));
+    const FightOutcome outcome = fight(turn.tables, turn.dice, bufferedTeam(turn), opponentsOf(turn, group));
 
     // The report goes first: news of the climb would turn the page while the main scene is still on show.
     turn.send(outcome.message);

@@ -43,8 +43,8 @@ public:
     // Arrives after the news of what the turn has changed.
     void send(const Packet& packet);
     void tell(Text result, int parameter = 0);
-    // Should the request be refused, the step follows the reason in a turn of its own. It is for a screen that waits for
-    // its answer, which the reason alone would leave waiting.
+    // Should the request be refused, the step follows the reason in a turn of its own. It is for a screen that waits
+    // for its answer, which the reason alone would leave waiting.
     void ifRefused(Step step) { mAfterRefusal = std::move(step); }
     // To everyone who is playing.
     void broadcast(const Packet& packet);

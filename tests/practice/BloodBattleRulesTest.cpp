@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "tests/practice/PracticeTest.h"
 
 namespace {
@@ -13,6 +15,17 @@ protected:
             request.request = kind;
             request.value = value;
         });
+    }
+
+    // The veteran's climb, with its boon taken and with buffers that no monster withstands.
+    void resumeUnbeatableOn(int floor) {
+        constexpr std::string_view kSave = "practice/players/1.json";
+        const std::regex climb(R"("climb": \{[^}]*\})");
+        const std::string changed =
+            R"("climb": {"running": true, "buffers": [9000, 9000, 9000], "floor": )" + std::to_string(floor) + "}";
+        home.write(kSave, std::regex_replace(home.read(kSave), climb, changed));
+        restart();
+        ask(StairRequest::Start);
     }
 
     void climbUntilBeaten() {
@@ -52,6 +65,24 @@ TEST_F(BloodBattleRulesTest, ADefeatEndsAClimbAndTheDayAllowsOnlySoMany) {
     pass(practice::kDay);
     ask(StairRequest::Start);
     EXPECT_EQ(client->answer<GCStairMonsterGroupPacket>().floorInfo[0], 1);
+}
+
+TEST_F(BloodBattleRulesTest, TheTowerGoesOnAboveItsTable) {
+    const int top = tables.rows(TableId::StairBonus).back().key();
+    resumeUnbeatableOn(top);
+    ask(StairRequest::FightGroup, kHardest);
+    const auto floor = client->answer<GCStairMonsterGroupPacket>();
+    EXPECT_EQ(floor.floorInfo[0], top + 1);
+    for (const StairMonsterGroup& group : floor.groups) EXPECT_GT(group.monsterIds[0], 0);
+}
+
+TEST_F(BloodBattleRulesTest, ARefusedFightBringsTheFloorAgain) {
+    constexpr int kFloorWithEquipment = 5;
+    resumeUnbeatableOn(kFloorWithEquipment);
+    for (int number = 256; number > 0; number /= 2) buy(kIronSword, number);
+    ask(StairRequest::FightGroup, kHardest);
+    EXPECT_EQ(client->result(), Text::BagFull);
+    EXPECT_EQ(client->answer<GCStairMonsterGroupPacket>().floorInfo[0], kFloorWithEquipment);
 }
 
 }  // namespace

@@ -1,9 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "core/DataBaseSystem.h"
 #include "core/EventSystem.h"
 #include "core/platform/SdkHandler.h"
-#include "core/table/DBFile.h"
+#include "core/table/Columns.h"
 #include "core/table/TableId.h"
 #include "data/DataPool.h"
 #include "data/activity/BloodData.h"
@@ -16,7 +15,9 @@
 #include "framework/UI.h"
 #include "framework/UISystem.h"
 #include "framework/widget/ProgressView.h"
+#include "tests/support/SampleWorld.h"
 #include "tests/support/VeteranTest.h"
+#include "ui/activity/cheeseActivityUI.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ using testing::Not;
 constexpr int kLowerTower = 4;
 constexpr int kUpperTower = 6;
 constexpr int kShake = 10;
+constexpr int kEmberStone = 12040010;
 
 enum ServerState { NotStarted, Running, Over, Closed };
 
@@ -47,6 +49,18 @@ protected:
     void push(GAME_EVENT_ID event, const GameEventArgs& arguments = {}) {
         pushEvent(event, arguments);
         play("wait 0.5");
+    }
+
+    void leaveOneAltar(int id, int limit, int embers) {
+        sample::fillTable(
+            TableId::Sacrifice,
+            {{id, {{Sacrifice::Limit, limit}, {Sacrifice::CostItem, kEmberStone}, {Sacrifice::CostCount, embers}}}});
+        heroAltarData().Initial();
+        push(GAME_EVENT_CHEESE_UPDATA);
+    }
+
+    static cheeseActivityUIView& hub() {
+        return dynamic_cast<cheeseActivityUIView&>(*UISystem::GetSingleton()->getCurrentHanlerUi()->view());
     }
 };
 
@@ -104,22 +118,21 @@ TEST_F(ActivityHubTest, ClearedAwardsLoseTheirNames) {
 
 TEST_F(ActivityHubTest, AnAltarOffersTheShopUnlessItIsFull) {
     open(EM_HUODONG_TYPE::Altar);
-    // One altar, which asks for 999 ember stones.
-    const auto setAltar = [this](int limit) {
-        DataBaseSystem::GetSingleton()
-            ->GetDataBase(TableId::Sacrifice)
-            ->CreateDBFromMemory("a\tb\tc\td\te\tf\nINT\tINT\tINT\tINT\tINT\tINT\n0\t1\t" + std::to_string(limit) +
-                                 "\t0\t12040010\t999\n");
-        heroAltarData().Initial();
-        push(GAME_EVENT_CHEESE_UPDATA);
-    };
-    setAltar(50);
+    leaveOneAltar(0, 50, 999);
     play("expect altar_locked.png#4\n tap \"Offer\"\n expect \"Visit the shop\"\n tap cancelText.png");
 
     playerData().SetSacrificeDamage(30);
-    setAltar(0);
-    EXPECT_EQ(findBar(*UISystem::GetSingleton()->getCurrentHanlerUi()->view())->percentage(), 0);
+    leaveOneAltar(0, 0, 999);
+    EXPECT_EQ(findBar(hub())->percentage(), 0);
     play("expect \"30/0\"\n tap \"Offer\"\n expect not \"Visit the shop\"");
+}
+
+TEST_F(ActivityHubTest, TheFlamesOfARefusedOfferingGoOut) {
+    open(EM_HUODONG_TYPE::Altar);
+    constexpr int kUnknownToTheServer = 9;
+    leaveOneAltar(kUnknownToTheServer, 50, 1);
+    play("tap \"Offer\"\n expect \"0/50\"");
+    EXPECT_FALSE(hub().flame().effect());
 }
 
 TEST_F(ActivityHubTest, TheGainFloatsUpOnlyForATrainingThatTheServerGranted) {
@@ -131,7 +144,7 @@ TEST_F(ActivityHubTest, TheGainFloatsUpOnlyForATrainingThatTheServerGranted) {
     play("tap mButton1\n tap mButton1\n tap mButton1\n tap mButton1\n wait 1");
     playerData().bearPointPurchases = 0;
     play("tap mButton3\n tap n_dailog_ok.png\n expect \"No tries left\"");
-    push(GAME_EVENT_CHEESE_UPDATA);
+    EXPECT_FALSE(hub().flame().effect());
     EXPECT_FALSE(gainShown());
 
     playerData().bearPointPurchases = 6;
