@@ -34,7 +34,7 @@ bool itemCanUse(const Item* item) {
 std::vector<Handle<Item>> itemsOn(Page page) {
     std::vector<Item*> items = bagData().getItems(EM_ITEM_CONTAINER_TYPE::ItemBag);
     std::erase_if(items, [page](const Item* item) { return pageOf(*item) != page; });
-    std::ranges::stable_partition(items, itemCanUse);
+    std::stable_partition(items.begin(), items.end(), itemCanUse);
     return handlesTo(items);
 }
 
