@@ -61,7 +61,13 @@ std::vector<std::unique_ptr<UI>> createInOrder() {
 }  // namespace
 
 std::vector<std::unique_ptr<UI>> createScreens() {
-    return createInOrder<logoUi, selectRoleUi, loginUi, MainPageUI, BattleFieldUI, HeroRecruitUI, HeroBookUI, SecretStoreUI, LoadDistributeUI, HeroInfoUI, HeroFightChooseUI, HeroWoodFightChooseUI, BagOwnUI, TeamListUI, EquipmentInspectUI, EquipmentAllUI, HeroEvolveUI, HeroUpgradeUI, SkillInspectUI, SettingUI, LevelListUI, MessageUI, RankListUI, AltarUI, FightResultUI, TipUi, SkillUpgradeEquiUI, HeroEquipUI, equipmentSellUI, userInfoUI, cheeseActivityUI, NoticeUi, UserUpgradeUI, rechargeUI, ChatMessageUI, achievementUI, UpdataUi, taskInfoUI, userLoginUI, heroBaseActivityUI, OtherHeroInfoUI, EscortWoodUI, WoodShiZheUI, placardUI, giftDetailUI>();
+    return createInOrder<logoUi, selectRoleUi, loginUi, MainPageUI, BattleFieldUI, HeroRecruitUI, HeroBookUI,
+                         SecretStoreUI, LoadDistributeUI, HeroInfoUI, HeroFightChooseUI, HeroWoodFightChooseUI,
+                         BagOwnUI, TeamListUI, EquipmentInspectUI, EquipmentAllUI, HeroEvolveUI, HeroUpgradeUI,
+                         SkillInspectUI, SettingUI, LevelListUI, MessageUI, RankListUI, AltarUI, FightResultUI, TipUi,
+                         SkillUpgradeEquiUI, HeroEquipUI, equipmentSellUI, userInfoUI, cheeseActivityUI, NoticeUi,
+                         UserUpgradeUI, rechargeUI, ChatMessageUI, achievementUI, UpdataUi, taskInfoUI, userLoginUI,
+                         heroBaseActivityUI, OtherHeroInfoUI, EscortWoodUI, WoodShiZheUI, placardUI, giftDetailUI>();
 }
 
 void registerBarLoaders(engine::LayoutReader& reader) {
