@@ -278,7 +278,6 @@ enum class Text : int {
     EscortRobbedMail = 815,  // %s robber, %d wood
     PurchaseMailTitle = 816,
     PurchaseMail = 817,    // %d gems
-    WelcomeNotice = 830,   // %s player
     RareHeroNotice = 831,  // %s player, %s hero
     WelcomeChat = 832,
 };

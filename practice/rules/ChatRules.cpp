@@ -36,15 +36,11 @@ void ChatRules::listen(Requests& requests) const {
     requests.on(say);
 }
 
+// A line of chat, not a notice: that would be held up by the notice board, and roll again with every later line.
 void ChatRules::onLogin(Turn& turn) const {
     const Tables& tables = turn.tables;
     turn.send(
         chatLine(ENUM_CHAT_TYPE::System, kNoGuid, tables.text(Text::SystemSender), tables.text(Text::WelcomeChat)));
-
-    GCChatPacket notice;
-    notice.type = ENUM_CHAT_TYPE::Notice;
-    notice.SetContent(tables.text(Text::WelcomeNotice, {turn.player.name}));
-    turn.send(notice);
 }
 
 }  // namespace practice

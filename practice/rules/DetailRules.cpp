@@ -1,6 +1,7 @@
 #include "practice/rules/DetailRules.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "practice/play/Goods.h"
 #include "server/Common/Packets/Activity/ActivityPackets.h"
@@ -8,6 +9,8 @@
 
 namespace practice {
 namespace {
+
+using Detail = GCRetHumanDetailAttrPacket;
 
 constexpr Seconds kActionPointPeriod = 5 * kMinute;
 constexpr int kNoCountdown = 3000;
@@ -52,7 +55,7 @@ void finishGuideGroup(Turn& turn, const CGFreshGuidePacket& request) {
 }
 
 // Without an earlier state, every value counts as changed.
-void describeChanges(Turn& turn, const Player* before) {
+void describeStatus(Turn& turn, const Player* before) {
     const Player& player = turn.player;
     const auto changed = [&](auto value) { return !before || before->*value != player.*value; };
     if (changed(&Player::name)) turn.detail().name.emplace(RoleName{}) = player.name;
@@ -61,10 +64,15 @@ void describeChanges(Turn& turn, const Player* before) {
     if (changed(&Player::gems)) turn.detail().gem = player.gems;
     if (changed(&Player::coins)) turn.detail().coin = player.coins;
     if (changed(&Player::wood)) turn.detail().wood = player.wood;
-    if (changed(&Player::bearPoints)) turn.detail().freeBearPoints = player.bearPoints;
-    if (changed(&Player::bearPointPurchases)) turn.detail().bearPointPurchases = player.bearPointPurchases;
-    if (changed(&Player::actionPointPurchases)) turn.detail().actionPointPurchases = player.actionPointPurchases;
     if (changed(&Player::actionPoints)) describeActionPoints(turn);
+}
+
+void describeCounters(Turn& turn, const Player* before) {
+    for (const auto& [value, field] : {std::pair{&Player::bearPoints, &Detail::freeBearPoints},
+                                       std::pair{&Player::bearPointPurchases, &Detail::bearPointPurchases},
+                                       std::pair{&Player::actionPointPurchases, &Detail::actionPointPurchases}}) {
+        if (!before || before->*value != turn.player.*value) turn.detail().*field = turn.player.*value;
+    }
 }
 
 }  // namespace
@@ -81,6 +89,12 @@ void DetailRules::onCreate(Turn& turn) const {
     give(turn, giftPack(turn.tables, turn.tables.config(ConfigKey::StarterGiftPack)));
 }
 
+// The client draws its status bar as it enters, and not again while the notice board is open. These values are not
+// repeated when it asks for the rest, as it would take a second level for a rise.
+void DetailRules::onLogin(Turn& turn) const {
+    describeStatus(turn, nullptr);
+}
+
 void DetailRules::onNewDay(Turn& turn) const {
     turn.player.actionPointPurchases = 0;
     turn.player.bearPointPurchases = 0;
@@ -91,11 +105,12 @@ void DetailRules::onTime(Turn& turn) const {
 }
 
 void DetailRules::describe(Turn& turn) const {
-    describeChanges(turn, nullptr);
+    describeCounters(turn, nullptr);
 }
 
 void DetailRules::report(Turn& turn, const Player& before) const {
-    describeChanges(turn, &before);
+    describeStatus(turn, &before);
+    describeCounters(turn, &before);
 }
 
 }  // namespace practice

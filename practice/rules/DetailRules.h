@@ -9,6 +9,7 @@ class DetailRules final : public Rules {
 public:
     void listen(Requests& requests) const override;
     void onCreate(Turn& turn) const override;
+    void onLogin(Turn& turn) const override;
     void onNewDay(Turn& turn) const override;
     void onTime(Turn& turn) const override;
     void describe(Turn& turn) const override;

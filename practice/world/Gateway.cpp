@@ -129,10 +129,10 @@ bool Gateway::answer(ClientId client, const CGAskEnterScenePacket&) {
     GCTimePacket time;
     time.serverSeconds = static_cast<int>(mWorld.now());
     mWorld.send(client, time);
+    mWorld.enter(role, client);
     GCRetEnterScenePacket entered;
     entered.result = EM_ENTER_SCENE_SUCCESS;
     mWorld.send(client, entered);
-    mWorld.enter(role, client);
     return true;
 }
 

@@ -50,7 +50,7 @@ public:
     virtual void listen(Requests& requests) const = 0;
 
     virtual void onCreate(Turn&) const {}
-    // Before the client asks for anything. Time has caught up by then.
+    // Before the client is let into the game and asks for anything. Time has caught up by then.
     virtual void onLogin(Turn&) const {}
     virtual void onNewDay(Turn&) const {}
     // About once a second while the player is playing, and once for all the time spent away.
