@@ -1,12 +1,20 @@
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "core/EventSystem.h"
+#include "core/Tables.h"
+#include "core/Text.h"
+#include "core/UtilTools.h"
+#include "core/table/ConfigKey.h"
 #include "data/DataPool.h"
 #include "data/object/ObjectHero.h"
 #include "data/object/PlayerData.h"
+#include "data/social/MailData.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
+#include "engine/touch/TouchDispatcher.h"
+#include "framework/Compose.h"
 #include "framework/SceneManger.h"
 #include "tests/support/VeteranTest.h"
 
@@ -35,8 +43,65 @@ TEST_F(Town, TheServerKeepsATeamRearrangedByDragging) {
     EXPECT_EQ(teamHeads(), team);
 }
 
+TEST_F(Town, ADragOutlastsARedraw) {
+    std::vector<std::string> team = teamHeads();
+    auto& finger = engine::TouchDispatcher::instance();
+    const engine::Point first = windowAt(0.22f, 0.51f);
+    const engine::Point last = windowAt(0.78f, 0.365f);
+    finger.touchBegan(first);
+    finger.touchMoved(windowAt(0.5f, 0.7f));
+    pushEventNow(GAME_EVENT_MAINPAGE_UPDATA);
+    finger.touchMoved(last);
+    finger.touchEnded(last);
+    play("wait 0.5");
+    std::swap(team[0], team[5]);
+    EXPECT_EQ(teamHeads(), team);
+
+    // A head whose touch was cancelled is put back.
+    finger.touchBegan(last);
+    finger.touchMoved(windowAt(0.5f, 0.7f));
+    finger.touchCancelled();
+    pushEventNow(GAME_EVENT_MAINPAGE_UPDATA);
+    play("tap mPos6\nexpect HeroInfoUI");
+}
+
+TEST_F(Town, LoggingInIsNoRiseInLevel) {
+    EXPECT_EQ(playerData().GetLevel(), 45);
+    EXPECT_FALSE(playerData().levelUpPending);
+}
+
+TEST_F(Town, TheStatusBarCountsDownWhatTheServerLastSent) {
+    const std::pair<int, std::string> cases[] = {{0, "expect \"00:05:00\""},
+                                                 {299, "expect \"00:00:01\""},
+                                                 {400, "expect \"00:00:01\""},
+                                                 {3000, "expect not \"00:0\""}};
+    for (const auto& [timer, check] : cases) {
+        playerData().actionPointTimer = timer;
+        play("wait 1.1\n" + check);
+    }
+}
+
+TEST_F(Town, TheMailIconBlinksOnlyWhileMailIsWaiting) {
+    mailData().setNotifyMail(true);
+    pushEvent(GAME_EVENT_MAINPAGE_UPDATA);
+    play("until get_message3.png 12");
+    mailData().setNotifyMail(false);
+    pushEvent(GAME_EVENT_MAINPAGE_UPDATA);
+    play("wait 0.05\nexpect get_message0.png\nexpect not get_message3.png\nexpect not m_guide_mask.png");
+}
+
+TEST_F(Town, PlacesAboveThePlayersLevelStayClosed) {
+    playerData().SetLevel(0);
+    const std::tuple<std::string, Text, ConfigKey> gates[] = {
+        {"onNavg3", Text::ActivitiesLocked, ConfigKey::ActivityLevel},
+        {"onNavg5", Text::HeroBaseLocked, ConfigKey::HeroBaseLevel},
+        {"onNavg6", Text::ArenaLocked, ConfigKey::ArenaLevel}};
+    for (const auto& [button, refusal, level] : gates) {
+        play("tap " + button + "\nexpect MainPageUI\nexpect \"" + langText(refusal, configValue(level)) + '"');
+    }
+}
+
 TEST_F(Town, NoticesRollInTurnAndOnlyOverTheMainPage) {
-    play("tap onNavg1\nwait 40");
     pushEvent(GAME_EVENT_NOTICE_UPDATA, {"First notice", "Second notice", "Third notice"});
     play(R"(until "First notice" 1
             until "Second notice" 20

@@ -10,9 +10,9 @@ LogicTouchItem* LogicTouchItem::createWithFile(std::string_view picture, Behavio
 }
 
 bool LogicTouchItem::onTouchBegan(const engine::Touch& touch) {
-    if (!mTouchable || !isHitAt(touch.location)) return false;
-    mBehaviour.began(this);
-    return true;
+    mHeld = mTouchable && isHitAt(touch.location);
+    if (mHeld) mBehaviour.began(this);
+    return mHeld;
 }
 
 void LogicTouchItem::onTouchMoved(const engine::Touch& touch) {
@@ -22,5 +22,6 @@ void LogicTouchItem::onTouchMoved(const engine::Touch& touch) {
 }
 
 void LogicTouchItem::onTouchEnded(const engine::Touch& touch) {
+    mHeld = false;
     if (mTouchable && isHitAt(touch.location)) mBehaviour.ended(this);
 }

@@ -23,12 +23,16 @@ public:
 
     void setTouchable(bool touchable) { mTouchable = touchable; }
     void setMovable(bool movable) { mBehaviour.movable = movable; }
+    // A touch that began on the item is still going on.
+    bool isHeld() const { return mHeld; }
 
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;
+    void onTouchCancelled(const engine::Touch&) override { mHeld = false; }
 
 private:
     Behaviour mBehaviour;
     bool mTouchable = true;
+    bool mHeld = false;
 };

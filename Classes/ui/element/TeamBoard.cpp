@@ -31,11 +31,21 @@ void TeamBoard::attach(const Places& places, Handlers handlers, Look look) {
 }
 
 void TeamBoard::show(const std::vector<ObjectHero*>& team) {
-    for (std::size_t place = 0; place < mHeads.size(); ++place) {
-        discard(mHeads[place].icon);
-        mHeads[place].hero = nullptr;
-        if (place < team.size() && team[place] && team[place]->hasServerData()) addHead(place, *team[place]);
+    Head held;
+    for (Head& head : mHeads) {
+        if (head.icon && head.icon->isHeld()) std::swap(held, head);
+        discard(head.icon);
+        head.hero = nullptr;
     }
+    for (std::size_t place = 0; place < std::min(mHeads.size(), team.size()); ++place) {
+        if (!team[place] || !team[place]->hasServerData()) continue;
+        if (team[place] == held.hero) {
+            std::swap(held, mHeads[place]);
+        } else {
+            addHead(place, *team[place]);
+        }
+    }
+    discard(held.icon);
 }
 
 void TeamBoard::addHead(std::size_t place, ObjectHero& hero) {
@@ -61,7 +71,7 @@ void TeamBoard::heroItemTouchBeginHook(Node* icon) {
 }
 
 void TeamBoard::heroItemTouchEndHook(Node* icon) {
-    const auto head = std::ranges::find_if(mHeads, [icon](const Head& each) { return each.icon == icon; });
+    const auto head = std::ranges::find_if(mHeads, [icon](const Head& each) { return each.icon.get() == icon; });
     if (head == mHeads.end()) return;
     const auto from = static_cast<std::size_t>(head - mHeads.begin());
 

@@ -9,6 +9,7 @@
 #include "engine/draw/Sprite.h"
 #include "server/Common/GameDefine.h"
 
+class LogicTouchItem;
 class ObjectHero;
 
 class TeamBoard {
@@ -31,7 +32,8 @@ public:
 
     // Lays the markers of the empty places, which stay, if a tap on one has a handler.
     void attach(const Places& places, Handlers handlers, Look look = kTownLook);
-    // Replaces the heads. A hero whom the server has not described yet leaves the place empty.
+    // Replaces the heads, but for one under the finger, whose drag goes on. A hero whom the server has not described
+    // yet leaves the place empty.
     void show(const std::vector<ObjectHero*>& team);
 
     ObjectHero* heroAt(std::size_t place) const { return mHeads.at(place).hero; }
@@ -40,7 +42,7 @@ public:
 
 private:
     struct Head {
-        engine::WeakRef<engine::Node> icon;
+        engine::WeakRef<LogicTouchItem> icon;
         Handle<ObjectHero> hero;
     };
 
