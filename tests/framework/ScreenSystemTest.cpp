@@ -27,6 +27,7 @@ public:
     using UI::UI;
 
     int viewsBuilt = 0;
+    bool layoutIsMissing = false;
     std::function<void(BaseView&)> onRedraw;
 
 private:
@@ -39,6 +40,7 @@ private:
     void CareEvent() override { followGuide(GuideForm::Focusing); }
     void OnCreate() override {
         ++viewsBuilt;
+        if (layoutIsMissing) return loadLayout<ViewLoader<View>>("Missing.ccbi", "View");
         setView(engine::make<View>());
     }
 };
@@ -114,6 +116,22 @@ TEST_F(Screens, TheMutexTableHidesAndRefuses) {
     EXPECT_THAT(shown(), ElementsAre("exempt", "sweeper"));
 }
 
+TEST_F(Screens, OneWithoutItsLayoutShowsNothing) {
+    Screen* broken = add("broken", 1);
+    broken->layoutIsMissing = true;
+    broken->Show(true);
+    broken->Show(true);
+    broken->UpData();
+    EXPECT_THAT(system.showList(), ElementsAre(broken));
+    EXPECT_THAT(scenes.GetCurrentScene()->children(), IsEmpty());
+}
+
+TEST_F(Screens, AGuideEventThatNamesNoScreenShowsNone) {
+    const Screen* unnamed = add("", 0);
+    pushEventNow(GAME_EVNET_GUIDE_SHOW);
+    EXPECT_FALSE(unnamed->isShown());
+}
+
 TEST_F(Screens, LeaveWithTheirSceneAndAreNotRebuiltInTheNext) {
     Screen* lower = show("lower", 1);
     Screen* upper = show("upper", 1);
@@ -154,7 +172,6 @@ TEST_F(Screens, AGuideOverlayIsGoneAfterItsTapWhateverItsHandlerDid) {
             });
         };
         guideData().SetTipGroup(0);
-        pushEvent(GAME_EVNET_GUIDE_SHOW);
         events.Tick(0);
         ASSERT_NE(overlay, nullptr);
 

@@ -35,12 +35,7 @@ bool Message::CanRevenge() const {
 }
 
 void Message::Read(bool send) {
-    // A send that finds the connection broken logs off, and that destroys the mail box.
-    const Handle<Message> self = this;
-    const bool opened = isOpened() || !send || SendLogicPacket::ReadMailByIndex(mMail.index);
-    if (!self) return;
-
-    if (opened) mMail.opened = 1;
+    if (!isOpened() && (!send || SendLogicPacket::ReadMailByIndex(mMail.index))) mMail.opened = 1;
     mBox.setNotifyMail(mBox.getUnreadNum() > 0);
 }
 

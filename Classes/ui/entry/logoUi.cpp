@@ -18,7 +18,6 @@ void logoUi::CareEvent() {
 
 void logoUi::OnCreate() {
     setView(engine::make<logoView>());
-    view()->setController(this);
 }
 
 void logoUi::OnShow() {
