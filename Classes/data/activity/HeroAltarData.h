@@ -28,7 +28,6 @@ class HeroAltarData {
 public:
     void Initial();
 
-    const std::vector<HeroAltar>& getAltars() const { return mAltars; }
     // Null for an index that names no altar.
     const HeroAltar* getAltar(int index) const;
 

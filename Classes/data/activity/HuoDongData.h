@@ -22,7 +22,6 @@ public:
     // Not while the goddess already won stands in the team.
     bool canShake() const;
     void ShakeReady(bool ready);
-    bool isShakeReady() const { return mShakeReady; }
     void onShake();
 
     int getShakeNum() const { return mShakeCount; }

@@ -44,7 +44,6 @@ public:
     // An empty place is none or zero.
     const TeamGuids& getTeam() const { return mTeam; }
     void SetHeroGuid(const TeamGuids& team);
-    bool isTeamSet() const { return mTeamSet; }
     // Sends a team of the available heroes, unless one is set.
     void autoHeroMatrix();
     // A newly won hero who is wanted calls for a new team.

@@ -43,9 +43,8 @@ Row GuideData::getTableData(GuideStep step) {
 void GuideData::SetTipGroup(int completedGroup) {
     if (!playerNeedsGuidance() || completedGroup == std::numeric_limits<int>::max()) return;
     mLastStep = GuideStep::None;
-    mCurrentGroup = completedGroup + 1;
 
-    const auto first = mFirstSteps.find(mCurrentGroup);
+    const auto first = mFirstSteps.find(completedGroup + 1);
     if (first == mFirstSteps.end()) return;
     mCurrentStep = first->second;
     announce(getTableData(mCurrentStep));

@@ -17,7 +17,6 @@ public:
     // Completes a step, the current one by default, and announces the next.
     void HandleTip(GuideStep step = GuideStep::None);
 
-    int currentGroup() const { return mCurrentGroup; }
     // The step to show.
     GuideStep currentStep() const { return mCurrentStep; }
     GuideStep lastStep() const { return mLastStep; }
@@ -25,7 +24,6 @@ public:
 private:
     static void announce(Row step);
 
-    int mCurrentGroup = -1;
     GuideStep mCurrentStep = GuideStep::None;
     GuideStep mLastStep = GuideStep::None;
     std::map<int, GuideStep> mFirstSteps;
