@@ -39,6 +39,7 @@ TEST_F(BloodBattleTest, AfterAReconnectionThePageAsksForItsEntranceAgain) {
     play("tap onButtonBlood\n tap n_qujing_icon.png");
     server().dropConnections();
     logIn();
+    EXPECT_EQ(bloodData().enterInfo, (std::array{0, 0, 0, 0, 0}));
     play(R"(tap onNavg3
             wait 0.5
             tap n_xuezhan_icon.png
