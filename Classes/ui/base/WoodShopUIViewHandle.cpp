@@ -14,7 +14,7 @@ using namespace engine;
 
 namespace {
 
-constexpr RowList::Shape kShape{.corner = {0.05f, 0.02f}, .height = 0.6f, .rowHeight = 0.175f};
+constexpr RowList::Shape kShape{.corner = {0.05f, 0.02f}, .height = 0.6f, .rowHeight = 0.175f, .headroom = 0.0125f};
 
 }  // namespace
 

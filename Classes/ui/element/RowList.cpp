@@ -7,10 +7,10 @@
 
 using namespace engine;
 
-RowList::RowList(const Shape& shape, std::size_t rows, Menu* menu) : mRowHeight(shape.rowHeight) {
+RowList::RowList(const Shape& shape, std::size_t rows, Menu* menu) : mShape(shape) {
     setPosition(windowAt(shape.corner.x, shape.corner.y));
     setViewSize(windowPart(shape.width, shape.height));
-    container()->setContentSize(windowPart(shape.width, shape.rowHeight * static_cast<float>(rows)));
+    container()->setContentSize(windowPart(shape.width, shape.headroom + shape.rowHeight * static_cast<float>(rows)));
     mMenu = container()->addChild(menu ? menu : MenuEx::create(), 1);
     scrollToTop();
 }
@@ -28,7 +28,8 @@ RowList* RowList::create(const Shape& shape, std::size_t rows, RowBuilder buildR
 }
 
 Point RowList::rowPoint(std::size_t row) const {
-    return Point{0, container()->height()} + windowAt(0.44f, -mRowHeight * (static_cast<float>(row) + 0.5f));
+    const float depth = mShape.headroom + mShape.rowHeight * (static_cast<float>(row) + 0.5f);
+    return Point{0, container()->height()} + windowAt(0.44f, -depth);
 }
 
 Point RowList::addRowFrame(std::size_t row, std::string_view picture) {
@@ -37,7 +38,7 @@ Point RowList::addRowFrame(std::size_t row, std::string_view picture) {
 
 void RowList::buildNearRows() {
     const float middle = viewSize().height / 2 - contentOffset().y;
-    const float reach = viewSize().height / 2 + windowAt(0, mRowHeight).y;
+    const float reach = viewSize().height / 2 + windowAt(0, mShape.rowHeight).y;
     for (std::size_t row = 0; row < mUnbuiltRows.size(); ++row) {
         if (!mUnbuiltRows[row] || std::abs(rowPoint(row).y - middle) > reach) continue;
         mUnbuiltRows[row] = false;

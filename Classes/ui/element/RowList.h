@@ -20,6 +20,8 @@ public:
         float height;
         float rowHeight;
         float width = 0.89f;
+        // Left free above the first row.
+        float headroom = 0;
     };
 
     using RowBuilder = std::function<void(RowList& list, std::size_t row)>;
@@ -44,6 +46,6 @@ private:
 
     RowBuilder mBuildRow;
     std::vector<bool> mUnbuiltRows;
-    float mRowHeight;
+    Shape mShape;
     engine::RefPtr<engine::Menu> mMenu;
 };
