@@ -8,8 +8,12 @@
 
 #include "bench/Measure.h"
 #include "data/DataPool.h"
+#include "data/item/SelfBagData.h"
 #include "data/object/ObjectHero.h"
 #include "data/object/ObjectSelf.h"
+#include "data/social/ChatData.h"
+#include "data/social/MailData.h"
+#include "engine/base/Log.h"
 #include "engine/draw/Image.h"
 #include "framework/UI.h"
 #include "framework/UISystem.h"
@@ -26,7 +30,30 @@ enum class Work { Open, Redraw };
 
 constexpr int kRepeats = 30;
 constexpr int kFullStack = 99;
+constexpr int kMails = 100;
+constexpr int kChatLines = 50;
+constexpr std::string_view kLongText =
+    " Has anyone beaten the gargoyles of the Deepways yet? They keep turning my knights to stone, try as I might.";
 constexpr std::string_view kSave = "practice/players/1.json";
+
+// Long letters, all on the first tab.
+nlohmann::json fullMailBox() {
+    nlohmann::json letters = nlohmann::json::array();
+    for (int index = 0; index < kMails; ++index) {
+        letters.push_back({{"index", index},
+                           {"type", MailType::System},
+                           {"title", engine::concat("Letter number ", index)},
+                           {"text", engine::concat(index, kLongText, kLongText)},
+                           {"opened", index % 2 == 1}});
+    }
+    return letters;
+}
+
+void fillChat() {
+    for (int line = 0; line < kChatLines; ++line) {
+        chatData().AddChatMsg({ENUM_CHAT_TYPE::World, kNoGuid, "Galewing", engine::concat(kLongText, ' ', line)});
+    }
+}
 
 // Copies what the veteran has, again and again, until the hero list and both bags are full.
 void makeHeavy(const TempDir& home) {
@@ -60,7 +87,14 @@ void makeHeavy(const TempDir& home) {
         }
     }
     player["items"] = std::move(items);
+    player["mail"] = fullMailBox();
     home.write(kSave, player.dump());
+}
+
+bool hasArrivedHeavy() {
+    using enum EM_ITEM_CONTAINER_TYPE;
+    return ownPlayer().getHeroes().size() == kMaxHeroes && bagData().getItems(ItemBag).size() == kMaxItemEntries &&
+           bagData().getItems(EquipBag).size() == kMaxItemEntries && mailData().getMailNum() == kMails;
 }
 
 UI* findScreen(std::string_view className) {
@@ -85,10 +119,16 @@ void timeScreen(benchmark::State& state, const BenchedScreen& benched, PlayerKin
 
     UI* screen = findScreen(benched.className);
     if (!screen) return state.SkipWithError("there is no such screen");
-    if (player == PlayerKind::Heavy && ownPlayer().getHeroes().size() != kMaxHeroes) {
-        return state.SkipWithError("the heavy player's heroes did not arrive");
+    if (player == PlayerKind::Heavy) {
+        if (!hasArrivedHeavy()) return state.SkipWithError("not all that the heavy player owns has arrived");
+        fillChat();
     }
     if (benched.prepare) benched.prepare();
+    if (benched.ask) {
+        benched.ask();
+        driver.step();
+        driver.step();
+    }
     if (work == Work::Redraw) screen->Show(true);
     driver.drawFrame();
 

@@ -1,5 +1,6 @@
 // Times a screen in a whole game: opening it and redrawing it, each with the frame that then shows it. Either is to
-// take 33 ms at most for a player with 128 heroes and two bags of 512 items, and 16 ms for a new player.
+// take 33 ms at most for a player with 128 heroes, two bags of 512 items, 100 mails and 50 chat lines, and 16 ms for a
+// new player.
 //
 //   const bool registered = benchScreens({{"TeamListUI"}, {"HeroInfoUI", selectFirstHero}});
 #pragma once
@@ -13,6 +14,8 @@ struct BenchedScreen {
     std::string className;
     // Makes the selection that the screen shows, once the player is in town.
     std::function<void()> prepare = {};
+    // Sends the request whose answer the screen shows.
+    std::function<void()> ask = {};
 };
 
 // Registers open/ and redraw/ of each screen, for the heavy player and for the new one.

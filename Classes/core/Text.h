@@ -72,7 +72,7 @@ enum class Text : int {
     OwnRankLabel = 511,
     ChallengesLeftLabel = 512,
     RankLabel = 513,
-    LevelMark = 514,  // stands before a hero's level and after a player's
+    LevelMark = 514,
     NextAwardLabel = 515,
     ArenaAwardLabel = 516,
     Coins = 517,

@@ -69,19 +69,6 @@ Player rivalOf(const Turn& turn, int number) {
     return rival;
 }
 
-void sendGrove(Turn& turn) {
-    const auto secondsUntil = [&](Seconds time) { return static_cast<int>(std::max<Seconds>(time - turn.now, 0)); };
-    const Grove& grove = turn.player.grove;
-    GCWoodRetEnterPacket packet;
-    packet.wood = {.level = grove.level,
-                   .upgradeSeconds = secondsUntil(grove.upgradeEnds),
-                   .storedWood = turn.player.wood,
-                   .defenders = defenceOf(turn.tables, grove)};
-    packet.robCooldownSeconds = secondsUntil(grove.restedAt);
-    packet.protectionSeconds = secondsUntil(grove.protectedUntil);
-    turn.send(packet);
-}
-
 void sendTarget(Turn& turn, int number, TargetKind kind) {
     const Player rival = rivalOf(turn, number);
     const int raidsPerDay = turn.tables.config(ConfigKey::RaidsPerDay);
@@ -233,6 +220,19 @@ void sufferRaid(Turn& turn) {
 }
 
 }  // namespace
+
+void sendGrove(Turn& turn) {
+    const auto secondsUntil = [&](Seconds time) { return static_cast<int>(std::max<Seconds>(time - turn.now, 0)); };
+    const Grove& grove = turn.player.grove;
+    GCWoodRetEnterPacket packet;
+    packet.wood = {.level = grove.level,
+                   .upgradeSeconds = secondsUntil(grove.upgradeEnds),
+                   .storedWood = turn.player.wood,
+                   .defenders = defenceOf(turn.tables, grove)};
+    packet.robCooldownSeconds = secondsUntil(grove.restedAt);
+    packet.protectionSeconds = secondsUntil(grove.protectedUntil);
+    turn.send(packet);
+}
 
 void GroveRules::listen(Requests& requests) const {
     requests.on(ask);

@@ -14,4 +14,7 @@ public:
     void onTime(Turn& turn) const override;
 };
 
+// It turns a client that is looking at a raid's target back to its own grove.
+void sendGrove(Turn& turn);
+
 }  // namespace practice

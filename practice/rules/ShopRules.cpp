@@ -5,6 +5,7 @@
 
 #include "practice/play/Goods.h"
 #include "practice/play/Items.h"
+#include "practice/rules/GroveRules.h"
 #include "server/Common/Packets/Activity/ActivityPackets.h"
 
 namespace practice {
@@ -63,6 +64,8 @@ void exchange(Turn& turn, const CGExchangeStonePacket& request) {
     const int amount = offer.integer(Exchange::Amount);
     const bool forCoins = static_cast<ExchangeKind>(offer.integer(Exchange::Kind)) == ExchangeKind::Coins;
     giveAward(turn, forCoins ? Goods{.coins = amount} : Goods{.wood = amount});
+    // The client warns of the next exchange by the grove's own count of the wood.
+    if (!forCoins) sendGrove(turn);
 }
 
 void redeem(Turn& turn, const CGGetGiftpackCardPacket& request) {

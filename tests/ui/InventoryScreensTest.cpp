@@ -91,6 +91,19 @@ TEST_F(InventoryScreens, AStaleChoiceSendsNothing) {
     play("tap n_use_text.png\n expect not giftDetailUI");
 }
 
+TEST_F(InventoryScreens, TheBrowserRemembersItsPageUntilAnotherKindIsChosen) {
+    open(GAME_EVENT_EQUIPMENTALL_SHOW);
+    play("tap onButtonEquip2\n drag 500,500 100,500\n wait 1\n expect not gear_1_3.png");
+    open(GAME_EVENT_MAINPAGE_SHOW);
+    open(GAME_EVENT_EQUIPMENTALL_SHOW);
+    play(R"(expect gear_8_6.png
+            tap onButtonEquip2
+            expect gear_8_6.png
+            tap onButtonEquip0
+            tap onButtonEquip2
+            expect gear_1_3.png)");
+}
+
 TEST_F(InventoryScreens, ClosingTheDetailsLeavesNoDisplayItemSelected) {
     open(GAME_EVENT_EQUIPMENTALL_SHOW);
     play("tap gear_1_1.png\n tap gear_1_2.png\n tap onButtonClose");

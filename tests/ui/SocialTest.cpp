@@ -48,6 +48,15 @@ TEST_F(Social, OtherPlayersTextsAreShownAsTheyAre) {
     driver->drawFrame();
 }
 
+TEST_F(Social, TheChatScrollsBackToItsOldestLine) {
+    for (int line = 0; line < 50; ++line) {
+        chatData().AddChatMsg({ENUM_CHAT_TYPE::World, kNoGuid, "Galewing", " Line " + std::to_string(line) + "."});
+    }
+    play("tap onButton3\nexpect \"Line 49.\"\nexpect not \"Line 30.\"");
+    for (int drag = 0; drag < 10; ++drag) play("drag 320,850 320,150");
+    play("wait 1\nexpect \"Line 0.\"");
+}
+
 TEST_F(Social, ChatOpensAtLevelThree) {
     playerData().SetLevel(2);
     play(R"(tap onButton3
@@ -76,6 +85,25 @@ TEST_F(Social, ARowOfAReplacedMailBoxDeletesNothing) {
     SendLogicPacket::OpenMailBox();
     play("wait 0.1");
     EXPECT_EQ(mailData().getMailNum(), letters);
+}
+
+TEST_F(Social, TheOwnRowStandsAmongTheRivalsByItsRank) {
+    play("tap onNavg6");
+    GCArenaAskEnterRetPacket ladder;
+    for (const int rank : {1, 5}) {
+        ArenaMember rival;
+        rival.rank = rank;
+        rival.name = kHostileText;
+        ladder.rivals.push_back(rival);
+    }
+    const std::pair<int, const char*> cases[] = {
+        {0, "Rank 1\n.*Rank 2\n.*Rank 6\n"}, {3, "Rank 2\n.*Rank 4\n.*Rank 6\n"}, {8, "Rank 2\n.*Rank 6\n.*Rank 9\n"}};
+    for (const auto& [ownRank, order] : cases) {
+        ladder.rank = ownRank;
+        sportsData().OnServerData(&ladder);
+        pushEventNow(GAME_EVENT_RANKLIST_UPDATA);
+        EXPECT_THAT(play("texts"), AllOf(testing::ContainsRegex(order), HasSubstr(kHostileTextAsShown)));
+    }
 }
 
 TEST_F(Social, APaidChallengeNeedsTwentyOneCoinsAndARivalWhoIsStillListed) {

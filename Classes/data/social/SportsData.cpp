@@ -60,9 +60,6 @@ void SportsData::Tick(unsigned elapsed) {
 std::string SportsData::GetAwards() const {
     const Row award = findRow(TableId::GiftPack, awardId);
     if (!award) return {};
-    // The word also stands before numbers, and so ends in a space.
-    std::string coins = langText(Text::Coins);
-    if (coins.ends_with(' ')) coins.pop_back();
-    return engine::concat(langText(Text::ArenaAwardLabel), award.integer(GiftPack::Coins), coins, ", ",
+    return engine::concat(langText(Text::ArenaAwardLabel), award.integer(GiftPack::Coins), langText(Text::Coins), ", ",
                           award.integer(GiftPack::Gems), langText(Text::Gems));
 }

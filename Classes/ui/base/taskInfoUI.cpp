@@ -25,9 +25,9 @@ DropInfo placeOf(const Quest& task) {
 // Names only the first of the task's awards.
 std::string awardText(const Quest& task) {
     const std::string reward = langText(Text::Reward);
-    if (task.getAwardgold() != kNoAward) return concat(reward, ":", langText(Text::Coins), task.getAwardgold());
+    if (task.getAwardgold() != kNoAward) return concat(reward, ":", langText(Text::Coins), " ", task.getAwardgold());
     if (task.getAwardAction() != kNoAward)
-        return concat(reward, ":", langText(Text::ActionPoints), task.getAwardAction());
+        return concat(reward, ":", langText(Text::ActionPoints), " ", task.getAwardAction());
 
     const Quest::DropItems items = task.GetDropItems();
     const auto item = items.ids.empty() ? std::nullopt : ObjectManager::getItemInfoById(items.ids.front());

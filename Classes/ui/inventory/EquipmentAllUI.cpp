@@ -37,8 +37,11 @@ void itemInfoCallBack(Item* item) {
 void addPiece(const PagedGrid::Cell& cell, ItemEquip* piece) {
     if (!piece) return;
     const bool lacking = piece == objectManager().FindFakeItem(piece->GetTableId());
-    addItemButton(cell.menu, *piece, cell.at, itemInfoCallBack, {.scale = 0.85f, .frameScale = 1, .dimmed = lacking});
-    if (lacking) return;
+    MenuItem* frame =
+        addButton(cell.menu, "equipmentBK.png", cell.at, [handle = Handle<Item>(piece)] { itemInfoCallBack(handle); });
+    addItemIcon(frame, *piece, frame->contentSize().center(), {.scale = 0.85f});
+    frame->setCascading(true);
+    if (lacking) return frame->setColor(palette::kDimmed);
     addBitmapText(cell.page, std::to_string(piece->GetCounterNum()), "n_summonerLv.fnt", cell.at + kCountOffset,
                   {.z = kCountZOrder});
 }

@@ -11,15 +11,14 @@
 #include "engine/draw/ColorLayer.h"
 #include "framework/Compose.h"
 #include "ui/element/ItemIcon.h"
+#include "ui/element/Navigation.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr const char* kClose = "close";
-
 void onButtonOK() {
-    pushEvent(GAME_EVENT_GIFTDETAIL_SHOW, {kClose});
+    askToClose(GAME_EVENT_GIFTDETAIL_SHOW);
     SoundSystem::playClickEffect();
 }
 
@@ -27,7 +26,7 @@ void onButtonOK() {
 
 void giftDetailUI::CareEvent() {
     on(GAME_EVENT_GIFTDETAIL_SHOW, [this](const tGameEventData& event) {
-        if (event.text(0) == kClose) return Show(false);
+        if (asksToClose(event)) return Show(false);
         if (!event.args.empty()) mGiftId = event.integer(0);
         Show(true);
     });

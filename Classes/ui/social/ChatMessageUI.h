@@ -6,7 +6,7 @@
 
 #include "engine/widget/EditBox.h"
 #include "framework/UI.h"
-#include "framework/widget/ScrollViewEx.h"
+#include "ui/social/ChatList.h"
 
 class ChatMessageUI final : public UI {
 public:
@@ -32,7 +32,7 @@ private:
     engine::RefPtr<engine::Node> m_editBack;
 
     engine::RefPtr<engine::EditBox> mEditBox;
-    engine::RefPtr<ScrollViewEx> mList;
+    engine::RefPtr<ChatList> mList;
     std::optional<std::uint64_t> mLastSend;
 };
 

@@ -1,5 +1,6 @@
 #include "ui/social/MessageUI.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "core/SoundSystem.h"
@@ -23,10 +24,11 @@ constexpr RowList::Shape kList{.corner = {0.02f, 0.1f}, .height = 0.8f, .rowHeig
 constexpr std::size_t kPreviewBytes = 52;
 constexpr float kLetterFontSize = 45;
 constexpr Opacity kDimming = 128;
+constexpr int kFightSubTypes[] = {1, 2};
 
 // Players' own letters are on no tab.
 std::optional<Tab> tabOf(const Message& mail) {
-    const bool aboutFight = mail.getSysyemSubType() == 1 || mail.getSysyemSubType() == 2;
+    const bool aboutFight = std::ranges::count(kFightSubTypes, mail.getSysyemSubType()) > 0;
     switch (mail.getType()) {
         case MailType::RaidReport: return Tab::Friends;
         case MailType::System: return aboutFight ? Tab::Fight : Tab::All;
@@ -41,9 +43,12 @@ std::string timeOf(const Message& mail) {
     return concat(mail.getDate(), " ", hour.substr(0, hour.rfind(':')));
 }
 
+// The whole words that fit a row.
 std::string previewOf(const Message& mail) {
     const std::string text = mail.getContex();
-    return text.size() <= kPreviewBytes ? text : concat(utf8Prefix(text, kPreviewBytes - 3), "...");
+    if (text.size() <= kPreviewBytes) return text;
+    const std::string_view start = utf8Prefix(text, kPreviewBytes - 2);
+    return concat(start.substr(0, start.rfind(' ')), "...");
 }
 
 }  // namespace
@@ -121,7 +126,7 @@ void MessageUIView::addRow(Node* rows, const Message& mail, Point at) const {
             {.size = 30 * widthScale(),
              .color = palette::kGold,
              .anchor = anchor::kLeft,
-             .box = windowPart(0.5f, 0.045f),
+             .box = windowPart(0.48f, 0.045f),
              .valign = VAlign::Center});
     addText(rows, previewOf(mail), at + windowAt(0.15f, -0.005f),
             {.size = size, .color = palette::kLime, .anchor = anchor::kLeft, .box = windowPart(0.48f, 0.05f)});
