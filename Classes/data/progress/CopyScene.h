@@ -14,6 +14,8 @@ enum class LevelStatus { Locked, Reached, JustFought };
 
 class CopyScene : public Tracked {
 public:
+    static constexpr int kAllStars = 5;
+
     struct Award {
         int tableId = -1;
         int count = 0;

@@ -88,12 +88,13 @@ void loadEffectsAhead(const cFightInfo& report) {
     }
 
     std::set<std::string> frameSets;
-    for (const int id : skills)
+    for (const int id : skills) {
         frameSets.insert({Skill::GetCastEffect(id), Skill::GetEffect(id), Skill::GetBeHurtEffect(id)});
+    }
     for (const int id : impacts) frameSets.insert({Impact(id).GetEffect(), Impact(id).GetHitEffect()});
     for (const std::string& name : frameSets) {
-        if (const SpriteFrames frames = createFramesFromPlist(name); !frames.empty())
-            frames.front().texture->decodeAhead();
+        const SpriteFrames frames = createFramesFromPlist(name);
+        if (!frames.empty()) frames.front().texture->decodeAhead();
     }
 }
 

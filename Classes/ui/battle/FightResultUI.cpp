@@ -22,7 +22,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kStarPlaces = 5;
 constexpr float kAwardScale = 0.8f;
 
 std::string arenaPrizeLine() {
@@ -62,6 +61,8 @@ void FightResultUI::OnCreate() {
 void FightResultUIView::bind(Bindings& layout) {
     layout.members("mItemPos", mItemPos);
     layout.member("mPraise", mPraise);
+    layout.member("mSpoils", mSpoils);
+    layout.member("mLaurels", mLaurels);
     layout.member("mAwardText", mAwardText);
     layout.member("mSuccessNode", mSuccessNode);
     layout.member("mFailNode", mFailNode);
@@ -119,7 +120,7 @@ void FightResultUIView::showLoss() {
 
 void FightResultUIView::showLevelResult(const CopyScene& level) {
     mPraise->setVisible(false);
-    showStars(std::min(level.getStar(), kStarPlaces));
+    showStars(std::min(level.getStar(), CopyScene::kAllStars));
     mAwardText->setText(langText(Text::FightPrize, level.getSecondReward(), level.getFirstReward()));
     for (int slot = 0; slot < std::min(level.getAwardNum(), kAwardSlots); ++slot) {
         if (const auto item = level.GetAwardItem(slot)) showAward(slot, *item);
@@ -130,7 +131,7 @@ void FightResultUIView::showStars(int earned) {
     using namespace action;
     // The player leaves once the last star has landed, if there is one to wait for.
     mFightResultOkButton->setEnabled(earned <= 0);
-    for (int place = 0; place < kStarPlaces; ++place) {
+    for (int place = 0; place < CopyScene::kAllStars; ++place) {
         const Point at = windowAt(0.35f + 0.08f * static_cast<float>(place), 0.57f);
         addPicture(mResult, "star_null.png", at);
         if (place >= earned) continue;
@@ -144,6 +145,8 @@ void FightResultUIView::showStars(int earned) {
 }
 
 void FightResultUIView::showAward(int slot, const ItemInfo& item) {
+    mSpoils->setVisible(true);
+    mLaurels->setVisible(false);
     addItemIcon(mAwards, item, mItemPos[slot]->position(), {.scale = kAwardScale, .frameScale = kAwardScale});
 }
 

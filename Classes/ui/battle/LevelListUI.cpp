@@ -25,7 +25,6 @@ namespace {
 
 enum class Question { RefreshChallenges = 200, BuyActionPoints = 201 };
 
-constexpr int kAllStars = 5;
 constexpr float kChapterWidth = 0.255f;
 constexpr RowList::Shape kList{.corner = {0.033f, 0.19f}, .height = 0.53f, .rowHeight = 0.168f, .width = 0.94f};
 constexpr std::size_t kDetailRows = 2;
@@ -34,7 +33,7 @@ constexpr std::size_t kDetailRows = 2;
 constexpr int kOverMenu = 10;
 
 bool hasAllStars(const CopyScene* level) {
-    return level->getStar() >= kAllStars;
+    return level->getStar() >= CopyScene::kAllStars;
 }
 
 // Newest first.
@@ -69,7 +68,7 @@ void addStory(Node* rows, const CopySceneGroup& chapter, Point at) {
 }
 
 void addStars(Node* rows, int stars, Point first) {
-    for (int i = 0; i < kAllStars; ++i) {
+    for (int i = 0; i < CopyScene::kAllStars; ++i) {
         Sprite* star = addPicture(rows, i < stars ? "star.png" : "star_null.png", first, {.z = kOverMenu});
         star->setPositionX(first.x + static_cast<float>(i) * star->width());
     }
