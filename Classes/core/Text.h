@@ -37,6 +37,8 @@ enum class Text : int {
     BadTeam = 88,
     HeroLevelTooLow = 89,
     SpriteRecruited = 90,
+    NotEnoughSoulStones = 91,
+    NoBooksChosen = 92,
     NotEnoughGems = 101,
     NotEnoughCoins = 102,
     NotEnoughActionPoints = 103,

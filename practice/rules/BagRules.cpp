@@ -89,12 +89,13 @@ void wear(Turn& turn, Hero& hero, const CGUseItemPacket& request) {
     require(loadOn(turn.tables, turn.player, hero) <= hero.bearPoints, Text::LoadTooHeavy);
 }
 
-// The client counts copies from several stacks under the first of them, so they are taken by kind.
-std::vector<ItemAward> usedItems(const Player& player, const CGUseItemPacket& request, ItemType type) {
+// Takes each portion from the stack that it names.
+std::vector<ItemAward> useUp(Player& player, const CGUseItemPacket& request, ItemType type) {
     std::vector<ItemAward> used;
     for (const ItemPortion& entry : request.entries) {
         const int kind = require(player.findItem(entry.item), Text::NoSuchItem)->kind;
         require(isOfType(kind, type) && entry.number > 0, Text::ItemNotUsable);
+        removeFromStack(player, entry.item, entry.number);
         used.push_back({kind, entry.number});
     }
     require(!used.empty(), Text::NoSuchItem);
@@ -103,8 +104,7 @@ std::vector<ItemAward> usedItems(const Player& player, const CGUseItemPacket& re
 
 void feed(Turn& turn, Hero& hero, const CGUseItemPacket& request) {
     require(hero.level < heroLevelLimit(turn.tables, turn.player), Text::HeroAtTopLevel);
-    const std::vector<ItemAward> cards = usedItems(turn.player, request, ItemType::ExpCard);
-    pay(turn, {.items = cards});
+    const std::vector<ItemAward> cards = useUp(turn.player, request, ItemType::ExpCard);
     std::int64_t exp = 0;
     for (const ItemAward& card : cards) {
         exp += std::int64_t{card.number} * factsOf(turn.tables, card.tableId).row.integer(CommonItem::Exp);
@@ -113,11 +113,10 @@ void feed(Turn& turn, Hero& hero, const CGUseItemPacket& request) {
 }
 
 void openTools(Turn& turn, const CGUseItemPacket& request) {
-    for (const ItemAward& tool : usedItems(turn.player, request, ItemType::Tool)) {
+    for (const ItemAward& tool : useUp(turn.player, request, ItemType::Tool)) {
         const ItemFacts facts = factsOf(turn.tables, tool.tableId);
         const int pack = facts.row.integer(CommonItem::GiftPack);
         require(facts.allows(ItemRuler::CanUse) && turn.tables.row(TableId::GiftPack, pack), Text::ItemNotUsable);
-        pay(turn, {.items = {tool}});
         const Goods contents = giftPack(turn.tables, pack);
         for (int copy = 0; copy < tool.number; ++copy) give(turn, contents);
         // The gift panel has no line for bear points.

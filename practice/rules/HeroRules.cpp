@@ -50,7 +50,9 @@ void evolve(Turn& turn, const CGImproveHeroPacket& request) {
         require(hero->bearPoints >= next.integer(HeroQuality::NeedBearPoint), Text::NotEnoughBearPoints);
     }
     const int material = turn.tables.row(TableId::HeroAttr, hero->kind).integer(HeroAttr::EvolveItem);
-    pay(turn, {.items = {{material, next.integer(HeroQuality::ItemCount)}}});
+    const int stones = next.integer(HeroQuality::ItemCount);
+    require(turn.player.countItems(material) >= stones, Text::NotEnoughSoulStones);
+    pay(turn, {.items = {{material, stones}}});
     ++hero->quality;
     hero->bearPoints += next.integer(HeroQuality::BearPointGain);
     turn.tell(Text::HeroEvolved);

@@ -18,7 +18,7 @@ int successPercent(int rateSum, Row next) {
 }
 
 bool studyBooks(Turn& turn, const CGAskSkillLevelUpPacket& request, Row next) {
-    require(!request.materials.empty(), Text::NotEnoughItems);
+    require(!request.materials.empty(), Text::NoBooksChosen);
     int rateSum = 0;
     for (const X_GUID material : request.materials) {
         const int kind = require(turn.player.findItem(material), Text::NotEnoughItems)->kind;

@@ -22,6 +22,7 @@ using engine::concat;
 using testing::ElementsAre;
 
 constexpr auto kHeroList = EM_HERO_CONTAINER_TYPE::HeroList;
+constexpr auto kItemBag = EM_ITEM_CONTAINER_TYPE::ItemBag;
 constexpr auto kEquipBag = EM_ITEM_CONTAINER_TYPE::EquipBag;
 constexpr int kNix = 6;
 
@@ -54,6 +55,16 @@ TEST_F(ChoiceScreens, AHeroBeyondAGapIsListedAndStaysInTheTeam) {
     open(GAME_EVENT_HEROFIGHTCHOOSE_SHOW);
     play("expect \"5/5\"\ndrag 500,450 150,450\nwait 0.5\nexpect zhf_aldric.png\ntap onButtonOK");
     EXPECT_THAT(playerData().GetFightHero(), ElementsAre(team[1], team[2], team[3], team[4], team[0], nullptr));
+}
+
+TEST_F(ChoiceScreens, ADefenderBeyondAGapStaysInTheDefence) {
+    play("tap onNavg5\nuntil mLayerPVP");
+    const SelfWoodData& grove = woodsData().own;
+    const X_GUID first = grove.defenders[2]->GetGUID();
+    const X_GUID second = grove.defenders[0]->GetGUID();
+    ownPlayer().SwapHero(grove.defenders[2]->GetPos(), kHeroList, 40, kHeroList);
+    play("tap onButtonHeroChange\nexpect \"3/6\"\ntap onButtonOK");
+    EXPECT_THAT(grove.defenderGuids, ElementsAre(second, first, grove.guardian->GetGUID(), kNoGuid, kNoGuid, kNoGuid));
 }
 
 TEST_F(ChoiceScreens, DefendersCannotJoinTheTeamAndAnEmptyTeamCannotBeSent) {
@@ -126,7 +137,8 @@ TEST_F(ChoiceScreens, PointsStopAtTheHerosLimitAndAtTheLastFreeOne) {
     const std::string secondMinus = "tap 378,571\n";
     play(firstPlus + firstPlus + "expect \"165 / 165\"\nexpect \"Points left: 1\"");
     play(secondPlus + secondPlus + "expect \"81 / 133\"\nexpect \"Points left: 0\"");
-    play(secondMinus + secondMinus + "expect \"80 / 133\"\nexpect \"Points left: 1\"");
+    EXPECT_FALSE(canTap("n_add_button.png"));
+    play(secondMinus + secondMinus + firstPlus + "expect \"80 / 133\"\nexpect \"Points left: 1\"");
 
     ownPlayer().Del_Hero(11, kHeroList, true);
     play(secondPlus + "tap onButtonOK");
@@ -147,6 +159,11 @@ TEST_F(ChoiceScreens, BooksAreChosenByTheCopyUpToFive) {
     EXPECT_THAT(livingIn(again.books()), ElementsAre(primer, manual, primer, manual));
     EXPECT_TRUE(again.isChosen(3));
     EXPECT_FALSE(again.isChosen(4));
+
+    choice.toggle(0);
+    EXPECT_THAT(livingIn(choice.books()), ElementsAre(manual, primer, primer, manual));
+    EXPECT_TRUE(choice.isChosen(3));
+    EXPECT_FALSE(choice.isChosen(0));
 }
 
 TEST_F(ChoiceScreens, ASkillWaitsForItsHerosLevelAndOnlyOwnHeroesStudy) {
@@ -158,6 +175,23 @@ TEST_F(ChoiceScreens, ASkillWaitsForItsHerosLevelAndOnlyOwnHeroesStudy) {
     open(GAME_EVENT_SKILLINSPECT_SHOW, objectManager().FindFakeHero(kNix + 1));
     play("tap mSkillButton1\nexpect not SkillUpgradeEquiUI");
     EXPECT_FALSE(canTap("onButtonUpgrade"));
+}
+
+TEST_F(ChoiceScreens, ASkillAndItsBooksMayGoWhileTheyAreBeingChosen) {
+    ObjectHero* hero = ownPlayer().getHero(0);
+    open(GAME_EVENT_SKILLINSPECT_SHOW, hero);
+    play("tap mSkillButton1\ntap n_choose_bg.png#1");
+    for (int slot = 0; slot < bagData().GetBagSize(kItemBag); ++slot) bagData().DelItemFromBag(slot, kItemBag, true);
+    play("tap n_choose_bg.png#2\ndrag 250,260 250,800\nwait 1\ntap onButtonOK\nexpect skill_up_tip.png");
+
+    play("tap mSkillButton1\nexpect not n_choose_bg.png\nexpect n_skill_go_4.png");
+    hero->SetSkill(0, -1);
+    play(R"(tap onButtonOK
+            tap mSkillButton1
+            expect not SkillUpgradeEquiUI
+            tap onButtonUpgrade
+            tap onButtonReturn
+            expect not SkillInspectUI)");
 }
 
 TEST_F(ChoiceScreens, AScreenWithoutItsHeroIsHarmlessAndCloses) {

@@ -136,6 +136,21 @@ TEST_F(HeroScreens, AScreenWithoutItsHeroIsHarmlessAndCloses) {
     }
 }
 
+TEST_F(HeroScreens, AListedHeroWhoIsGoneOpensNothing) {
+    open(GAME_EVENT_TEAMLIST_SHOW, nullptr);
+    ownPlayer().Del_Hero(0, kHeroList, true);
+    play("tap zhf_aldric.png\ntap upgradeText.png#1\ntap main_jinhua.png#1");
+    EXPECT_EQ(UISystem::GetSingleton()->getCurrentHanlerUi()->className(), "TeamListUI");
+
+    open(GAME_EVENT_HEROBOOK_SHOW, nullptr);
+    ownPlayer().Del_Hero(1, kHeroList, true);
+    play("tap zhf_takeshi.png\nexpect not HeroInfoUI");
+
+    open(GAME_EVENT_RECRUIT_SHOW, nullptr);
+    ownPlayer().Del_Hero(0, EM_HERO_CONTAINER_TYPE::RecruitOffers, true);
+    play("tap onButtonRecruit1\nwait 2\nexpect \"Recruit for 0\"");
+}
+
 TEST_F(HeroScreens, OnlyAnOwnHeroCanBeWorkedOn) {
     open(GAME_EVENT_HEROINFO_SHOW, objectManager().FindFakeHero(7));
     EXPECT_THAT(play("targets"), Not(HasSubstr("onButtonHeroPromote")));

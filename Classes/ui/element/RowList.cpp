@@ -10,7 +10,8 @@ using namespace engine;
 RowList::RowList(const Shape& shape, std::size_t rows, Menu* menu) : mShape(shape) {
     setPosition(windowAt(shape.corner.x, shape.corner.y));
     setViewSize(windowPart(shape.width, shape.height));
-    container()->setContentSize(windowPart(shape.width, shape.headroom + shape.rowHeight * static_cast<float>(rows)));
+    const float length = shape.headroom + shape.rowHeight * (static_cast<float>(rows) + shape.spareRows);
+    container()->setContentSize(windowPart(shape.width, length));
     mMenu = container()->addChild(menu ? menu : MenuEx::create(), 1);
     scrollToTop();
 }
@@ -29,7 +30,7 @@ RowList* RowList::create(const Shape& shape, std::size_t rows, RowBuilder buildR
 
 Point RowList::rowPoint(std::size_t row) const {
     const float depth = mShape.headroom + mShape.rowHeight * (static_cast<float>(row) + 0.5f);
-    return Point{0, container()->height()} + windowAt(0.44f, -depth);
+    return Point{0, container()->height()} + windowAt(mShape.rowMiddle, -depth);
 }
 
 Point RowList::addRowFrame(std::size_t row, std::string_view picture) {

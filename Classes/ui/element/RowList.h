@@ -22,6 +22,10 @@ public:
         float width = 0.89f;
         // Left free above the first row.
         float headroom = 0;
+        // How far the middle of each row lies from the list's left edge.
+        float rowMiddle = 0.44f;
+        // Room below the last row, counted in rows.
+        float spareRows = 0;
     };
 
     using RowBuilder = std::function<void(RowList& list, std::size_t row)>;

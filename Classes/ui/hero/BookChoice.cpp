@@ -32,7 +32,15 @@ bool BookChoice::isChosen(std::size_t entry) const {
 }
 
 void BookChoice::toggle(std::size_t entry) {
-    if (std::erase(mChosen, entry) == 0 && mChosen.size() < kMostBooks) mChosen.push_back(entry);
+    const auto chosen = std::ranges::find(mChosen, entry);
+    if (chosen == mChosen.end()) {
+        if (mChosen.size() < kMostBooks) mChosen.push_back(entry);
+        return;
+    }
+    // Whichever copy is put back, it is the stack's earliest place in the order that goes.
+    const auto earliest = std::ranges::find(mChosen, bookAt(entry), [this](std::size_t each) { return bookAt(each); });
+    std::iter_swap(chosen, earliest);
+    mChosen.erase(earliest);
 }
 
 std::vector<Handle<ItemCommon>> BookChoice::books() const {

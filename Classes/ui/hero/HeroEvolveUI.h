@@ -47,6 +47,7 @@ private:
     engine::RefPtr<engine::BitmapLabel> mMatNum;
     engine::RefPtr<engine::BitmapLabel> mNeedBear;
     engine::RefPtr<engine::ControlButton> mStartEvolve;
+    engine::RefPtr<engine::Node> mTopGrade;
     Plate mNow;
     Plate mEvolved;
 

@@ -1,4 +1,4 @@
-// The marks of a hero's grade and level, as the hero screens show them.
+// The marks of a hero's grade and level, and of a level gained, as the hero screens show them.
 #pragma once
 
 #include <string_view>
@@ -7,9 +7,14 @@ namespace engine {
 class Node;
 }
 
+class EffectAnimation;
 enum class EM_HERO_QUALITY_TYPE;
 
 // For one of the six grades.
 std::string_view gradeLetterPicture(EM_HERO_QUALITY_TYPE quality);
 // Puts the number on the badge, in place of any earlier one.
 void showLevelOn(engine::Node* badge, int level);
+
+enum class GlowLength { Once, UntilStopped };
+// Over the mark, and over whatever the mark's parent holds at z-order 0.
+EffectAnimation* playLevelUpGlow(const engine::Node& mark, GlowLength length);

@@ -14,6 +14,7 @@
 #include "ui/element/HeroHead.h"
 #include "ui/element/ItemIcon.h"
 #include "ui/element/Navigation.h"
+#include "ui/hero/HeroMarks.h"
 
 using namespace engine;
 
@@ -26,7 +27,6 @@ constexpr PagedGrid::Shape kGrid{.corner = {0.14f, 0.238f},
                                  .firstCell = {0.07f, 0.185f},
                                  .step = {0.138f, 0.11f},
                                  .dots = 0.238f};
-constexpr int kAnimationZ = 1;
 
 float percentOf(const ObjectHero& hero, ExperienceChoice::Progress progress) {
     return static_cast<float>(progress.exp) * 100 / static_cast<float>(hero.GetMaxExpWithLevel(progress.level));
@@ -150,9 +150,6 @@ void HeroUpgradeUIView::onButtonConfirm() {
     if (!mHero || request.items.empty() || mAnimation) return;
     SendLogicPacket::UseItem(request.items, request.counts, mHero);
 
-    mAnimation =
-        EffectAnimation::createWith("levelup", {.frames = 30, .scale = 2.2f, .frameDelay = 0.03f, .loop = true});
-    mAnimation->setPosition(mHeroIconPos->position());
-    addChild(mAnimation, kAnimationZ)->playAnimation();
+    mAnimation = playLevelUpGlow(*mHeroIconPos, GlowLength::UntilStopped);
     SoundSystem::playClickEffect(GAME_CLICK_EFFECT::HeroUpgrade);
 }

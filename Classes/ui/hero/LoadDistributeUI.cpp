@@ -21,7 +21,7 @@ using namespace engine;
 
 namespace {
 
-constexpr RowList::Shape kList{.corner = {0.05f, 0.25f}, .height = 0.6f, .rowHeight = 0.17f};
+constexpr RowList::Shape kList{.corner = {0.05f, 0.25f}, .height = 0.6f, .rowHeight = 0.17f, .rowMiddle = 0.455f};
 constexpr float kRepeatSeconds = 0.1f;
 constexpr Color kNameColor{128, 255, 64};
 
@@ -89,15 +89,11 @@ void LoadDistributeUIView::addRow(RowList& list, std::size_t row) {
     showShare(share);
 }
 
-bool LoadDistributeUIView::canAddTo(const Share& share) const {
-    return mPointsLeft > 0 && share.held + share.added < share.most;
-}
-
 void LoadDistributeUIView::showShare(const Share& share) {
     if (!share.plus) return;
-    share.pointLabel->setText(concat(share.held + share.added, " / ", share.most));
+    share.pointLabel->setText(concat(share.points(), " / ", share.most));
     share.addedLabel->setText(std::to_string(share.added));
-    setAvailable(share.plus, canAddTo(share));
+    setAvailable(share.plus, share.plusEnabled);
     setAvailable(share.minus, share.added > 0);
 }
 
@@ -107,19 +103,30 @@ void LoadDistributeUIView::showPoints() {
 }
 
 void LoadDistributeUIView::addCallBack(std::size_t row) {
-    if (canAddTo(mShares[row])) movePoints(mShares[row], 1);
+    Share& share = mShares[row];
+    if (mPointsLeft > 0 && share.points() < share.most) movePoints(share, 1);
+    if (mPointsLeft <= 0) checkEnablePoint(false);
+    if (share.points() == share.most) share.plusEnabled = false;
+    showPoints();
     SoundSystem::playClickEffect();
 }
 
 void LoadDistributeUIView::subCallBack(std::size_t row) {
-    if (mShares[row].added > 0) movePoints(mShares[row], -1);
+    Share& share = mShares[row];
+    if (share.added > 0) movePoints(share, -1);
+    if (mPointsLeft == 1) checkEnablePoint(true);
+    if (share.points() + 1 == share.most) share.plusEnabled = true;
+    showPoints();
     SoundSystem::playClickEffect();
 }
 
 void LoadDistributeUIView::movePoints(Share& share, int points) {
     share.added += points;
     mPointsLeft -= points;
-    showPoints();
+}
+
+void LoadDistributeUIView::checkEnablePoint(bool enable) {
+    for (Share& share : mShares) share.plusEnabled = enable;
 }
 
 void LoadDistributeUIView::onButtonOK() {

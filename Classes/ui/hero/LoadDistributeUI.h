@@ -31,23 +31,26 @@ private:
         int held = 0;
         int most = 0;
         int added = 0;
+        bool plusEnabled = held != most;
         // Null until its row has been built.
         engine::WeakRef<engine::BitmapLabel> pointLabel = {};
         engine::WeakRef<engine::BitmapLabel> addedLabel = {};
         engine::WeakRef<engine::MenuItem> plus = {};
         engine::WeakRef<engine::MenuItem> minus = {};
+
+        int points() const { return held + added; }
     };
 
     void bind(engine::Bindings& layout) override;
 
     void addRow(RowList& list, std::size_t row);
-    bool canAddTo(const Share& share) const;
     void showShare(const Share& share);
     void showPoints();
 
     void addCallBack(std::size_t row);
     void subCallBack(std::size_t row);
     void movePoints(Share& share, int points);
+    void checkEnablePoint(bool enable);
     void onButtonOK();
 
     engine::RefPtr<engine::BitmapLabel> mLoadPointLeft;

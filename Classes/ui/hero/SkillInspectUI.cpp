@@ -15,17 +15,16 @@
 #include "data/rules/GameHelper.h"
 #include "framework/Compose.h"
 #include "framework/dialog/ModalDialogView.h"
-#include "framework/widget/EffectAnimation.h"
 #include "net/SendLogicPacket.h"
 #include "ui/element/ItemIcon.h"
 #include "ui/element/Navigation.h"
+#include "ui/hero/HeroMarks.h"
 
 using namespace engine;
 
 namespace {
 
 constexpr int kCertain = 100;
-constexpr int kAnimationZ = 1;
 
 bool isSelectedHeroOwn() {
     const ObjectHero* hero = dataPool().m_pSelectHero;
@@ -129,9 +128,7 @@ void SkillInspectUIView::pointOutGuideStep() {
 }
 
 void SkillInspectUIView::skillUpgradeStatus() {
-    auto* animation = EffectAnimation::createWith("levelup", {.frames = 30, .scale = 2.2f, .frameDelay = 0.03f});
-    animation->setPosition(mSkillPos->position());
-    addChild(animation, kAnimationZ)->playAnimation();
+    playLevelUpGlow(*mSkillPos, GlowLength::Once);
     SoundSystem::playClickEffect(GAME_CLICK_EFFECT::SkillUpgrade);
 }
 

@@ -12,9 +12,9 @@ using namespace engine;
 
 namespace {
 
-constexpr RowList::Shape kList{.corner = {0.05f, 0.23f}, .height = 0.63f, .rowHeight = 0.17f};
-// The room after the last book, which the drop buttons take.
-constexpr std::size_t kDropRows = 3;
+// The drop buttons take the spare rows.
+constexpr RowList::Shape kList{
+    .corner = {0.05f, 0.23f}, .height = 0.63f, .rowHeight = 0.17f, .rowMiddle = 0.455f, .spareRows = 2.8f};
 
 }  // namespace
 
@@ -51,13 +51,13 @@ void SkillUpgradeEquiUIView::listBooks() {
 
     discard(mList);
     mTicks.clear();
-    mList = addChild(RowList::create(kList, mChoice.size() + kDropRows,
-                                     [this](RowList& list, std::size_t row) { addRow(list, row); }));
+    mList =
+        addChild(RowList::create(kList, mChoice.size(), [this](RowList& list, std::size_t row) { addRow(list, row); }));
     addDropButtons();
 }
 
 void SkillUpgradeEquiUIView::addRow(RowList& list, std::size_t row) {
-    const ItemCommon* book = row < mChoice.size() ? mChoice.bookAt(row) : nullptr;
+    const ItemCommon* book = mChoice.bookAt(row);
     if (!book) return;
     const Point point = list.addRowFrame(row);
     Node* parent = list.container();
