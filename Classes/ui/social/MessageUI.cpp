@@ -20,7 +20,9 @@ namespace {
 
 using Tab = MessageUIView::EM_MESSAGE_TYPE;
 
-constexpr RowList::Shape kList{.corner = {0.02f, 0.1f}, .height = 0.8f, .rowHeight = 0.16f, .width = 0.96f};
+// A row is laid out from the middle of its icon.
+constexpr RowList::Shape kList{
+    .corner = {0.02f, 0.1f}, .height = 0.8f, .rowHeight = 0.16f, .width = 0.96f, .rowMiddle = 0.1f};
 constexpr std::size_t kPreviewBytes = 52;
 constexpr float kLetterFontSize = 45;
 constexpr Opacity kDimming = 128;
@@ -97,7 +99,7 @@ void MessageUIView::onDataUpdate(bool redraw) {
     discard(mList);
     const auto buildRow = [this, handles = handlesTo(letters)](RowList& list, std::size_t row) {
         if (!handles[row]) return;
-        const Point at{windowAt(0.1f, 0).x, list.rowPoint(row).y};
+        const Point at = list.rowPoint(row);
         addRow(list.container(), *handles[row], at);
         addRowButtons(list.menu(), *handles[row], at);
     };

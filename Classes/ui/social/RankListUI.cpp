@@ -19,7 +19,7 @@ using namespace engine;
 
 namespace {
 
-constexpr RowList::Shape kList{.corner = {0.045f, 0.225f}, .height = 0.6f, .rowHeight = 0.17f};
+constexpr RowList::Shape kList{.corner = {0.045f, 0.225f}, .height = 0.6f, .rowHeight = 0.17f, .rowMiddle = 0.455f};
 constexpr int kChallengePrice = 20;
 constexpr float kButtonScale = 0.7f;
 
@@ -86,18 +86,14 @@ void RankListUIView::showLadder() {
     discard(mList);
     mList = addChild(RowList::create(kList, leaders.size() + rivals.size() + 1));
     std::size_t row = 0;
-    for (Competitor* leader : leaders) addLeader(*leader, centreOfRow(row++));
-    for (auto rival = rivals.begin(); rival != below; ++rival) addRival(**rival, centreOfRow(row++));
-    const Point own = centreOfRow(row++);
+    for (Competitor* leader : leaders) addLeader(*leader, mList->rowPoint(row++));
+    for (auto rival = rivals.begin(); rival != below; ++rival) addRival(**rival, mList->rowPoint(row++));
+    const Point own = mList->rowPoint(row++);
     createMySelf(own);
-    for (auto rival = below; rival != rivals.end(); ++rival) addRival(**rival, centreOfRow(row++));
+    for (auto rival = below; rival != rivals.end(); ++rival) addRival(**rival, mList->rowPoint(row++));
 
     const float ownRowAboveFoot = 1.5f * Sprite::create("levelFrame.png")->height();
     mList->setContentOffset(mList->restingOffset({0, below == rivals.end() ? 0 : ownRowAboveFoot - own.y}));
-}
-
-Point RankListUIView::centreOfRow(std::size_t row) const {
-    return {windowAt(0.455f, 0).x, mList->rowPoint(row).y};
 }
 
 void RankListUIView::addLeader(Competitor& leader, Point at) {

@@ -28,7 +28,6 @@ private:
     void dialogDidClick(int button, ModalDialogView* dialog) override;
 
     void showLadder();
-    engine::Point centreOfRow(std::size_t row) const;
     void addLeader(Competitor& leader, engine::Point at);
     void addRival(Competitor& rival, engine::Point at);
     void createMySelf(engine::Point at);
