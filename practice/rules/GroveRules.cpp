@@ -134,8 +134,10 @@ void attack(Turn& turn, int number) {
 
 void rob(Turn& turn) {
     Grove& grove = turn.player.grove;
-    ++grove.raidsToday;
-    if (!isNovice(turn.player)) grove.restedAt = turn.now + turn.tables.config(ConfigKey::RaidCooldownSeconds);
+    if (!isNovice(turn.player)) {
+        ++grove.raidsToday;
+        grove.restedAt = turn.now + turn.tables.config(ConfigKey::RaidCooldownSeconds);
+    }
     attack(turn, takeTarget(turn));
 }
 

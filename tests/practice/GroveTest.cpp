@@ -57,6 +57,17 @@ TEST_F(GroveTest, ATargetIsRobbedOnceForWhatItShowed) {
     EXPECT_EQ(client->result(), Text::RaidCoolingDown);
 }
 
+TEST_F(GroveTest, ANewPlayerAlwaysFindsATarget) {
+    playAsNewPlayer();
+    pass(24 * kHour);
+    EXPECT_EQ(grove().protectionSeconds, 0);
+    for (int raid = 0; raid <= tables.config(ConfigKey::RaidsPerDay); ++raid) {
+        ask(WoodRequest::FindTarget);
+        ask(WoodRequest::Rob);
+        ASSERT_GT(client->answer<GCWoodRobPrizePacket>().wood, 0) << raid;
+    }
+}
+
 TEST_F(GroveTest, ALostDefenceBringsProtectionAndOneRevenge) {
     TeamGuids alone;
     alone[0] = X_GUID(tables.row(TableId::Wood, grove().wood.level).unsignedInteger(Wood::Guardian));
