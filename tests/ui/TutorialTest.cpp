@@ -1,0 +1,109 @@
+#include <algorithm>
+#include <vector>
+
+#include <gmock/gmock.h>
+
+#include "core/Tables.h"
+#include "core/table/Columns.h"
+#include "data/DataPool.h"
+#include "data/object/PlayerData.h"
+#include "data/progress/GuideData.h"
+#include "engine/draw/Sprite.h"
+#include "engine/touch/TouchDispatcher.h"
+#include "engine/widget/Button.h"
+#include "framework/dialog/ModalDialogView.h"
+#include "framework/guide/guidelinesLayer.h"
+#include "tests/support/GameTest.h"
+#include "tests/support/Logins.h"
+
+namespace {
+
+using engine::Node;
+using engine::Point;
+
+constexpr double kLongestFight = 120;
+
+template <class Kind>
+Kind* reachable() {
+    for (Node* node : engine::TouchDispatcher::instance().reachableNodes()) {
+        if (auto* found = dynamic_cast<Kind*>(node)) return found;
+    }
+    return nullptr;
+}
+
+bool hasLiveButtonAt(const Node& node, Point spot) {
+    if (!node.isVisible() || dynamic_cast<const guidelinesLayer*>(&node)) return false;
+    const auto* button = dynamic_cast<const engine::Button*>(&node);
+    if (button && button->isEnabled() && button->isHitAt(spot)) return true;
+    return std::ranges::any_of(node.children(), [&](const auto& child) { return hasLiveButtonAt(*child, spot); });
+}
+
+bool hides(const guidelinesLayer& overlay, Point spot) {
+    return std::ranges::any_of(overlay.children(), [&](const auto& child) {
+        return dynamic_cast<const engine::Sprite*>(child.get()) && child->worldBox().contains(spot);
+    });
+}
+
+int currentStep() {
+    return static_cast<int>(guideData().currentStep());
+}
+
+class TutorialTest : public GameTest {
+protected:
+    void start() {
+        launch();
+        play(kNewPlayerLogin);
+    }
+
+    void quitAndReturn() {
+        play("restart\n until loginUi\n tap loginenterhover.png\n until not loginUi\n wait 2");
+    }
+
+    // Waits for the overlay, checks where it points, and taps there.
+    void followStep() {
+        SCOPED_TRACE("step " + std::to_string(currentStep()));
+        ASSERT_TRUE(driver->waitUntil(reachable<guidelinesLayer>, kLongestFight)) << play("screens\n texts");
+        play("wait 1.5");
+        const guidelinesLayer* overlay = reachable<guidelinesLayer>();
+        ASSERT_TRUE(overlay) << play("screens\n texts");
+        ASSERT_FALSE(reachable<ModalDialogView>()) << play("texts");
+
+        const Point spot = overlay->getGuidePos();
+        EXPECT_TRUE(hasLiveButtonAt(*engine::TouchDispatcher::instance().frontNode(), spot));
+        EXPECT_FALSE(hides(*overlay, spot));
+        mFollowed.push_back(currentStep());
+        driver->tap(spot);
+        ASSERT_NE(currentStep(), mFollowed.back());
+    }
+
+    void expectFinished() {
+        EXPECT_EQ(mFollowed.back(), static_cast<int>(GuideStep::OpenSchool));
+        EXPECT_EQ(playerData().GetLevel(), 1);
+        quitAndReturn();
+        EXPECT_FALSE(reachable<guidelinesLayer>());
+    }
+
+    std::vector<int> mFollowed;
+};
+
+class TutorialAtEachSize : public TutorialTest, public testing::WithParamInterface<const char*> {};
+
+// The player quits once at every step, and again after it: whatever was begun is either offered anew or counts as done.
+TEST_P(TutorialAtEachSize, PointsAtLiveButtonsAndGoesOnAfterQuittingAtAnyStep) {
+    options.game.size = desktop::FrameSize::parse(GetParam()).value();
+    start();
+    int furthest = 0;
+    while (guideData().currentStep() != GuideStep::None) {
+        ASSERT_NO_FATAL_FAILURE(followStep());
+        if (mFollowed.back() > furthest) {
+            furthest = mFollowed.back();
+            quitAndReturn();
+        }
+    }
+    expectFinished();
+}
+
+INSTANTIATE_TEST_SUITE_P(, TutorialAtEachSize,
+                         testing::Values("640x1136", "640x960", "768x1024"));
+
+}  // namespace
