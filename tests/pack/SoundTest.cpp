@@ -49,7 +49,8 @@ TEST_F(SoundTest, ALoopRepeatsShortTracksAndRingsOnIntoItsStart) {
     ASSERT_EQ(samples.size(), 2u * kSampleRate);
     EXPECT_NEAR(countCycles(samples, 1.5, 2), 55, 1);
     EXPECT_NEAR(countCycles(samples, 0, 0.2), 22, 1);
-    EXPECT_NEAR(samples.back(), samples.front(), 0.01);
+    EXPECT_EQ(samples.front(), 0);
+    EXPECT_EQ(samples.back(), 0);
 }
 
 TEST_F(SoundTest, TheMixerDecodesALoopWithoutPadding) {

@@ -3,16 +3,15 @@
 
 #include <gmock/gmock.h>
 
-#include "core/Tables.h"
-#include "core/table/Columns.h"
 #include "data/DataPool.h"
-#include "data/object/PlayerData.h"
 #include "data/progress/GuideData.h"
 #include "engine/draw/Sprite.h"
+#include "engine/scene/Director.h"
 #include "engine/touch/TouchDispatcher.h"
 #include "engine/widget/Button.h"
 #include "framework/dialog/ModalDialogView.h"
 #include "framework/guide/guidelinesLayer.h"
+#include "framework/widget/LogicTouchItem.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Logins.h"
 
@@ -35,6 +34,7 @@ bool hasLiveButtonAt(const Node& node, Point spot) {
     if (!node.isVisible() || dynamic_cast<const guidelinesLayer*>(&node)) return false;
     const auto* button = dynamic_cast<const engine::Button*>(&node);
     if (button && button->isEnabled() && button->isHitAt(spot)) return true;
+    if (dynamic_cast<const LogicTouchItem*>(&node) && node.worldBox().contains(spot)) return true;
     return std::ranges::any_of(node.children(), [&](const auto& child) { return hasLiveButtonAt(*child, spot); });
 }
 
@@ -44,17 +44,20 @@ bool hides(const guidelinesLayer& overlay, Point spot) {
     });
 }
 
+bool fitsTheWindow(const guidelinesLayer& overlay) {
+    return std::ranges::all_of(overlay.children(), [](const auto& child) {
+        const auto* sprite = dynamic_cast<const engine::Sprite*>(child.get());
+        const bool isPanel = sprite && sprite->pictureName() == "n_guide_text_bg.png";
+        return !isPanel || (sprite->worldBox().minX() >= 0 && sprite->worldBox().maxX() <= engine::winSize().width);
+    });
+}
+
 int currentStep() {
     return static_cast<int>(guideData().currentStep());
 }
 
-class TutorialTest : public GameTest {
+class TutorialTest : public GameTest, public testing::WithParamInterface<const char*> {
 protected:
-    void start() {
-        launch();
-        play(kNewPlayerLogin);
-    }
-
     void quitAndReturn() {
         play("restart\n until loginUi\n tap loginenterhover.png\n until not loginUi\n wait 2");
     }
@@ -69,8 +72,12 @@ protected:
         ASSERT_FALSE(reachable<ModalDialogView>()) << play("texts");
 
         const Point spot = overlay->getGuidePos();
-        EXPECT_TRUE(hasLiveButtonAt(*engine::TouchDispatcher::instance().frontNode(), spot));
+        // That step only explains: it points at a hero who is greyed out for being in the team.
+        if (guideData().currentStep() != GuideStep::PickDefender) {
+            EXPECT_TRUE(hasLiveButtonAt(*engine::TouchDispatcher::instance().frontNode(), spot));
+        }
         EXPECT_FALSE(hides(*overlay, spot));
+        EXPECT_TRUE(fitsTheWindow(*overlay));
         mFollowed.push_back(currentStep());
         driver->tap(spot);
         ASSERT_NE(currentStep(), mFollowed.back());
@@ -78,20 +85,21 @@ protected:
 
     void expectFinished() {
         EXPECT_EQ(mFollowed.back(), static_cast<int>(GuideStep::OpenSchool));
-        EXPECT_EQ(playerData().GetLevel(), 1);
-        quitAndReturn();
         EXPECT_FALSE(reachable<guidelinesLayer>());
+        for (const GuideStep costly : {GuideStep::FightFirstLevel, GuideStep::RecruitHero, GuideStep::ConfirmHeroUpgrade,
+                                       GuideStep::UpgradeSkill, GuideStep::ClaimAchievement, GuideStep::RobWood}) {
+            EXPECT_EQ(std::ranges::count(mFollowed, static_cast<int>(costly)), 1) << static_cast<int>(costly);
+        }
     }
 
     std::vector<int> mFollowed;
 };
 
-class TutorialAtEachSize : public TutorialTest, public testing::WithParamInterface<const char*> {};
-
-// The player quits once at every step, and again after it: whatever was begun is either offered anew or counts as done.
-TEST_P(TutorialAtEachSize, PointsAtLiveButtonsAndGoesOnAfterQuittingAtAnyStep) {
+// The player quits after each step, the first time that it is taken. It is then either offered anew or counts as done.
+TEST_P(TutorialTest, PointsAtLiveButtonsAndGoesOnAfterQuittingAtAnyStep) {
     options.game.size = desktop::FrameSize::parse(GetParam()).value();
-    start();
+    launch();
+    play(kNewPlayerLogin);
     int furthest = 0;
     while (guideData().currentStep() != GuideStep::None) {
         ASSERT_NO_FATAL_FAILURE(followStep());
@@ -103,7 +111,7 @@ TEST_P(TutorialAtEachSize, PointsAtLiveButtonsAndGoesOnAfterQuittingAtAnyStep) {
     expectFinished();
 }
 
-INSTANTIATE_TEST_SUITE_P(, TutorialAtEachSize,
+INSTANTIATE_TEST_SUITE_P(EachSize, TutorialTest,
                          testing::Values("640x1136", "640x960", "768x1024"));
 
 }  // namespace

@@ -12,7 +12,7 @@ using namespace engine;
 
 namespace {
 
-// Where the guide stands when her usual place would hide the spot. Shifts are in window heights.
+// Where the guide stands when his usual place would hide the spot. Shifts are in window heights.
 struct FigurePlace {
     bool flipped = false;
     Point figureShift = {};
@@ -21,7 +21,6 @@ struct FigurePlace {
 
 FigurePlace figurePlaceFor(GuideStep step) {
     switch (step) {
-        case GuideStep::FightFirstLevel: return {false, {0, -0.08f}, {0, -0.08f}};
         case GuideStep::OpenHeroUpgrade: return {false, {0, 0.15f}, {0, 0.15f}};
         case GuideStep::OpenSkill: return {true, {-0.26f, 0.22f}, {0.2f, 0.22f}};
         case GuideStep::OpenAltar:

@@ -1,5 +1,5 @@
 // The tutorial's overlay for one step of Guide.tab. It leaves one spot of the screen alive, points at it, and for most
-// steps shows the guide with what she has to say. Views lay it with BaseView::showGuide().
+// steps shows the guide with what he has to say. Views lay it with BaseView::showGuide().
 #pragma once
 
 #include <functional>

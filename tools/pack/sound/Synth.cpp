@@ -12,6 +12,8 @@ namespace {
 
 constexpr double kTurn = 2 * std::numbers::pi;
 constexpr double kHallSeconds = 2.5;
+// An MP3 that starts or ends in mid-wave ticks there, so a loop passes through silence, too briefly to be heard.
+constexpr double kSeamSeconds = 0.004;
 constexpr double kVibratoHertz = 5.2;
 constexpr double kHighestHertz = 12'000;
 constexpr float kSilence = 0.002f;
@@ -129,6 +131,13 @@ void addHall(std::vector<float>& samples, double amount, std::size_t spread) {
 void foldIntoLoop(std::vector<float>& samples, std::size_t length) {
     for (std::size_t i = length; i < samples.size(); ++i) samples[i % length] += samples[i];
     samples.resize(length);
+
+    const std::size_t seam = std::min(toSamples(kSeamSeconds), length / 2);
+    for (std::size_t i = 0; i < seam; ++i) {
+        const auto gain = static_cast<float>(1 - std::cos(std::numbers::pi * i / seam)) / 2;
+        samples[i] *= gain;
+        samples[length - 1 - i] *= gain;
+    }
 }
 
 void normalise(Stereo& mix, double peak) {
