@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -56,12 +57,25 @@ int currentStep() {
     return static_cast<int>(guideData().currentStep());
 }
 
-class TutorialTest : public GameTest, public testing::WithParamInterface<const char*> {
+class TutorialTest : public GameTest {
 protected:
-    void quitAndReturn() {
-        play("restart\n until loginUi\n tap loginenterhover.png\n until not loginUi\n wait 2");
+    // Interrupts the game after each step, the first time that it is taken, and logs in again. The step must then be
+    // offered anew or count as done.
+    void followDespite(const std::function<void()>& interrupt) {
+        launch();
+        play(kNewPlayerLogin);
+        int furthest = 0;
+        while (guideData().currentStep() != GuideStep::None) {
+            ASSERT_NO_FATAL_FAILURE(followStep());
+            if (mFollowed.back() <= furthest) continue;
+            furthest = mFollowed.back();
+            interrupt();
+            play("until loginUi\n tap loginenterhover.png\n until not loginUi\n wait 2");
+        }
+        expectFinished();
     }
 
+private:
     // Waits for the overlay, checks where it points, and taps there.
     void followStep() {
         SCOPED_TRACE("step " + std::to_string(currentStep()));
@@ -95,23 +109,18 @@ protected:
     std::vector<int> mFollowed;
 };
 
-// The player quits after each step, the first time that it is taken. It is then either offered anew or counts as done.
-TEST_P(TutorialTest, PointsAtLiveButtonsAndGoesOnAfterQuittingAtAnyStep) {
-    options.game.size = desktop::FrameSize::parse(GetParam()).value();
-    launch();
-    play(kNewPlayerLogin);
-    int furthest = 0;
-    while (guideData().currentStep() != GuideStep::None) {
-        ASSERT_NO_FATAL_FAILURE(followStep());
-        if (mFollowed.back() > furthest) {
-            furthest = mFollowed.back();
-            quitAndReturn();
-        }
-    }
-    expectFinished();
+TEST_F(TutorialTest, GoesOnAfterLosingTheConnectionAtAnyStep) {
+    followDespite([this] { server().dropConnections(); });
 }
 
-INSTANTIATE_TEST_SUITE_P(EachSize, TutorialTest,
+class TutorialAtSize : public TutorialTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(TutorialAtSize, PointsAtLiveButtonsAndGoesOnAfterQuittingAtAnyStep) {
+    options.game.size = desktop::FrameSize::parse(GetParam()).value();
+    followDespite([this] { driver->restart(); });
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, TutorialAtSize,
                          testing::Values("640x1136", "640x960", "768x1024"));
 
 }  // namespace
