@@ -130,6 +130,7 @@ void Game::EnterBackground() {
     if (auto* network = NetworkSystem::GetSingleton()) network->Release();
     pushEventNow(GAME_EVENT_BATTLEFIELD_CLOSE);
     if (auto* pool = DataPool::GetSingleton()) pool->Release();
+    if (auto* screens = UISystem::GetSingleton()) screens->forgetGuideSteps();
 }
 
 void Game::EnterForeground() {

@@ -52,6 +52,10 @@ void UISystem::OnGameEvent(const tGameEventData* event, void* owner) {
     if (owner) static_cast<UI*>(owner)->OnGameEvent(event);
 }
 
+void UISystem::forgetGuideSteps() {
+    for (const auto& ui : mRegistry) ui->setGuideStep(GuideStep::None);
+}
+
 void UISystem::onUIShowHide(UI* ui, bool show) {
     if (!ui) return;
     std::erase(mShowList, ui);

@@ -25,6 +25,8 @@ public:
     // Takes a controller into the registry and has it listen to its events.
     UI* add(std::unique_ptr<UI> ui);
     const std::vector<std::unique_ptr<UI>>& registry() const { return mRegistry; }
+    // The next login says where the tutorial goes on, which may be past a step that a screen still holds.
+    void forgetGuideSteps();
     // From the bottom to the top.
     const std::vector<UI*>& showList() const { return mShowList; }
 

@@ -10,6 +10,8 @@
 #include "engine/scene/Director.h"
 #include "engine/touch/TouchDispatcher.h"
 #include "engine/widget/Button.h"
+#include "framework/UI.h"
+#include "framework/UISystem.h"
 #include "framework/dialog/ModalDialogView.h"
 #include "framework/guide/guidelinesLayer.h"
 #include "framework/widget/LogicTouchItem.h"
@@ -99,9 +101,12 @@ private:
 
     void expectFinished() {
         EXPECT_EQ(mFollowed.back(), static_cast<int>(GuideStep::OpenSchool));
-        EXPECT_FALSE(reachable<guidelinesLayer>());
-        for (const GuideStep costly : {GuideStep::FightFirstLevel, GuideStep::RecruitHero, GuideStep::ConfirmHeroUpgrade,
-                                       GuideStep::UpgradeSkill, GuideStep::ClaimAchievement, GuideStep::RobWood}) {
+        for (const auto& screen : UISystem::GetSingleton()->registry()) {
+            EXPECT_EQ(screen->guideStep(), GuideStep::None) << screen->className();
+        }
+        for (const GuideStep costly :
+             {GuideStep::FightFirstLevel, GuideStep::RecruitHero, GuideStep::ConfirmHeroUpgrade,
+              GuideStep::UpgradeSkill, GuideStep::ClaimAchievement, GuideStep::RobWood}) {
             EXPECT_EQ(std::ranges::count(mFollowed, static_cast<int>(costly)), 1) << static_cast<int>(costly);
         }
     }
@@ -120,7 +125,6 @@ TEST_P(TutorialAtSize, PointsAtLiveButtonsAndGoesOnAfterQuittingAtAnyStep) {
     followDespite([this] { driver->restart(); });
 }
 
-INSTANTIATE_TEST_SUITE_P(Each, TutorialAtSize,
-                         testing::Values("640x1136", "640x960", "768x1024"));
+INSTANTIATE_TEST_SUITE_P(Each, TutorialAtSize, testing::Values("640x1136", "640x960", "768x1024"));
 
 }  // namespace

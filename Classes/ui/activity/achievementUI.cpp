@@ -8,6 +8,7 @@
 #include "core/table/Columns.h"
 #include "data/DataPool.h"
 #include "data/progress/AchievementData.h"
+#include "data/progress/GuideData.h"
 #include "engine/action/Actions.h"
 #include "framework/Compose.h"
 #include "net/SendLogicPacket.h"
@@ -38,7 +39,11 @@ void achievementUI::CareEvent() {
         if (event.args.empty() || asksToClose(event)) Show(event.args.empty());
     });
     updateOn(GAME_EVENT_ACHIEVE_UPDATA);
-    followGuide(GuideForm::Focusing);
+    on(GAME_EVNET_GUIDE_SHOW, [this](const tGameEventData& event) {
+        // A tutorial that resumes after a log-off would otherwise find the group open that it wants to point at.
+        if (guideData().currentStep() == GuideStep::OpenAchievementGroup) openGroup.reset();
+        onGuideEvent(event, GuideForm::Focusing);
+    });
 }
 
 void achievementUI::OnCreate() {
