@@ -32,6 +32,7 @@ public:
     using Device::Device;
 
 private:
+    bool holds(const Texture&) const override { return true; }
     void submit(const Quad& quad) override { benchmark::DoNotOptimize(&quad); }
 };
 
@@ -63,7 +64,7 @@ void battleFrames(benchmark::State& state) {
         driver.wait(0.1);
         while (drive::Stage::screens().back() != "FightResultUI") {
             const double logic = secondsOf([&] { driver.step(); });
-            work.push_back(logic + secondsOf([&] { director.runningScene()->visit(Canvas(idle, winSize())); }));
+            work.push_back(logic + secondsOf([&] { director.runningScene()->visit(Canvas(idle, winSize())); idle.flush(); }));
             frames.push_back(logic + secondsOf([&] { director.render(renderer); }));
         }
     }

@@ -1,6 +1,7 @@
 #include "bench/ScreenBench.h"
 
 #include <algorithm>
+#include <optional>
 #include <sstream>
 
 #include <benchmark/benchmark.h>
@@ -97,12 +98,6 @@ bool hasArrivedHeavy() {
            bagData().getItems(EquipBag).size() == kMaxItemEntries && mailData().getMailNum() == kMails;
 }
 
-UI* findScreen(std::string_view className) {
-    const auto& screens = UISystem::GetSingleton()->registry();
-    const auto found = std::ranges::find(screens, className, &UI::className);
-    return found == screens.end() ? nullptr : found->get();
-}
-
 void timeScreen(benchmark::State& state, const BenchedScreen& benched, PlayerKind player, Work work) {
     const TempDir home;
     if (player == PlayerKind::Heavy) {
@@ -133,16 +128,19 @@ void timeScreen(benchmark::State& state, const BenchedScreen& benched, PlayerKin
     driver.drawFrame();
 
     // The first opening, which loads the pictures, is usually the slowest.
+    std::optional<double> first;
     double slowest = 0;
     double building = 0;
     for ([[maybe_unused]] auto iteration : state) {
         const double built = secondsOf([&] { work == Work::Open ? screen->Show(true) : screen->UpData(); });
-        const double seconds = built + secondsOf([&] { driver.drawFrame(); });
+        const double seconds = built + secondsOf([&] { driver.render(); });
         state.SetIterationTime(seconds);
+        if (!first) first = seconds;
         slowest = std::max(slowest, seconds);
         building += built;
         driver.step();
     }
+    state.counters["first_ms"] = first.value_or(0) * 1000;
     state.counters["slowest_ms"] = slowest * 1000;
     state.counters["without_frame_ms"] = building * 1000 / kRepeats;
 }
@@ -163,6 +161,12 @@ bool benchScreens(const std::vector<BenchedScreen>& screens) {
         }
     }
     return true;
+}
+
+UI* findScreen(std::string_view className) {
+    const auto& screens = UISystem::GetSingleton()->registry();
+    const auto found = std::ranges::find(screens, className, &UI::className);
+    return found == screens.end() ? nullptr : found->get();
 }
 
 void selectFirstHero() {

@@ -7,7 +7,10 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+class UI;
 
 struct BenchedScreen {
     // Of its controller.
@@ -21,4 +24,6 @@ struct BenchedScreen {
 // Registers open/ and redraw/ of each screen, for the heavy player and for the new one.
 bool benchScreens(const std::vector<BenchedScreen>& screens);
 
+// Null when there is none of that name.
+UI* findScreen(std::string_view className);
 void selectFirstHero();

@@ -20,10 +20,17 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kServerTable = "SelectServer.tab";
+constexpr const char* kInstalledPack = "share/lumo";
+
+// Beside the programs' folder: where it is installed, or else where the build leaves it.
+fs::path ownPack() {
+    const fs::path prefix = fs::read_symlink("/proc/self/exe").parent_path().parent_path();
+    std::error_code error;
+    return fs::exists(prefix / kInstalledPack, error) ? prefix / kInstalledPack : prefix / "pack";
+}
 
 std::string findPack(const std::string& wanted) {
-    const fs::path pack =
-        wanted.empty() ? fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "pack" : fs::absolute(wanted);
+    const fs::path pack = wanted.empty() ? ownPack() : fs::absolute(wanted);
     std::error_code error;
     if (!fs::is_directory(pack / "phone", error)) {
         throw std::runtime_error("no content pack in " + pack.string() + "; build it, or name one with --resources");

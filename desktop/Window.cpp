@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -11,8 +12,11 @@
 
 #include "desktop/Host.h"
 #include "engine/base/Clock.h"
+#include "engine/base/Log.h"
 #include "engine/draw/Renderer.h"
+#include "engine/draw/Sdl.h"
 #include "engine/scene/Director.h"
+#include "engine/service/Files.h"
 #include "engine/touch/Keyboard.h"
 #include "engine/touch/TouchDispatcher.h"
 
@@ -25,6 +29,7 @@ using engine::Keyboard;
 constexpr float kMaxShareOfDisplay = 0.92f;
 constexpr int kMinSide = 100;
 constexpr double kBackgroundInterval = 0.1;
+constexpr const char* kIcon = "phone/Published-iOS/resources-iphonehd/lumo.png";
 
 [[noreturn]] void fail(const std::string& reason) {
     throw std::runtime_error("can't open a window: " + reason);
@@ -49,15 +54,13 @@ void paste() {
     if (text) Keyboard::insertText(text.get());
 }
 
-// An input method may compose only while an edit box takes text.
-void followKeyboardFocus() {
-    const bool wanted = Keyboard::focused() != nullptr;
-    if (wanted == (SDL_IsTextInputActive() == SDL_TRUE)) return;
-    if (wanted) {
-        SDL_StartTextInput();
-    } else {
-        SDL_StopTextInput();
-    }
+// The largest box of that shape in the middle of the room.
+engine::Rect frameWithin(engine::Size room, engine::Size shape) {
+    const engine::Size fitted = shape * std::min(room.width / shape.width, room.height / shape.height);
+    // A window that was fitted to the display is a rounding error off its shape, which is not worth a bar.
+    const auto side = [](float wanted, float most) { return most - wanted < 2 ? most : std::round(wanted); };
+    const engine::Size size{side(fitted.width, room.width), side(fitted.height, room.height)};
+    return {{std::floor((room.width - size.width) / 2), std::floor((room.height - size.height) / 2)}, size};
 }
 
 }  // namespace
@@ -87,14 +90,17 @@ void Window::Destroy::operator()(SDL_Renderer* renderer) const {
     SDL_DestroyRenderer(renderer);
 }
 
-Window::Window(Host& host, FrameSize size) : mHost(host) {
+Window::Window(Host& host, FrameSize size) : mHost(host), mShape(size.width, size.height) {
     const auto fitted = fitToDisplay(size);
     mWindow.reset(SDL_CreateWindow("Lumo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, fitted.width, fitted.height,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!mWindow) fail(SDL_GetError());
     SDL_SetWindowMinimumSize(mWindow.get(), kMinSide, kMinSide);
+    setIcon();
     mSdlRenderer.reset(SDL_CreateRenderer(mWindow.get(), -1, SDL_RENDERER_PRESENTVSYNC));
     if (!mSdlRenderer) fail(SDL_GetError());
+    SDL_RendererInfo driver{};
+    if (SDL_GetRendererInfo(mSdlRenderer.get(), &driver) == 0) engine::logInfo("drawing with ", driver.name);
     mRenderer = std::make_unique<engine::Renderer>(mSdlRenderer.get());
 }
 
@@ -110,7 +116,6 @@ void Window::run() {
         const double now = engine::Clock::seconds();
         mHost.step(static_cast<float>(now - previous));
         previous = now;
-        followKeyboardFocus();
         if (!mHost.isInBackground()) draw();
 
         const double interval =
@@ -161,7 +166,19 @@ void Window::handleKey(const SDL_KeyboardEvent& event) {
     }
 }
 
+void Window::setIcon() {
+    const auto icon = engine::Image::decode(engine::Files::read(kIcon).value_or(""));
+    if (icon) SDL_SetWindowIcon(mWindow.get(), engine::sdl::viewOf(*icon).get());
+}
+
 void Window::draw() {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(mSdlRenderer.get(), &width, &height);
+    const engine::Rect frame = frameWithin({width, height}, mShape);
+    const SDL_Rect viewport{static_cast<int>(frame.minX()), static_cast<int>(frame.minY()),
+                            static_cast<int>(frame.size.width), static_cast<int>(frame.size.height)};
+    SDL_RenderSetViewport(mSdlRenderer.get(), &viewport);
     engine::Director::instance().render(*mRenderer);
     SDL_RenderPresent(mSdlRenderer.get());
 }
@@ -171,8 +188,9 @@ engine::Point Window::toDesign(int x, int y) const {
     int height = 0;
     SDL_GetWindowSize(mWindow.get(), &width, &height);
     auto& director = engine::Director::instance();
-    director.setFrameSize({width, height});
-    return director.frameToDesign({x, y});
+    const engine::Rect frame = frameWithin({width, height}, mShape);
+    director.setFrameSize(frame.size);
+    return director.frameToDesign(engine::Point{x, y} - frame.origin);
 }
 
 }  // namespace desktop

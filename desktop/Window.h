@@ -1,4 +1,5 @@
 // The game's window: it keeps the frame rate, draws, and turns the mouse and the keyboard into the engine's input.
+// Whatever shape the window is given, the frame keeps its own, between black bars.
 #pragma once
 
 #include <memory>
@@ -44,10 +45,12 @@ private:
     void handle(const SDL_Event& event);
     void handleWindowEvent(const SDL_WindowEvent& event);
     void handleKey(const SDL_KeyboardEvent& event);
+    void setIcon();
     void draw();
     engine::Point toDesign(int x, int y) const;
 
     Host& mHost;
+    engine::Size mShape;
     Video mVideo;
     std::unique_ptr<SDL_Window, Destroy> mWindow;
     std::unique_ptr<SDL_Renderer, Destroy> mSdlRenderer;

@@ -21,6 +21,11 @@ void ModalLayer::onTouchEnded(const engine::Touch& touch) {
     if (handler) handler->onTouchEnded(touch);
 }
 
+void ModalLayer::onTouchLost(const engine::Touch& touch) {
+    if (engine::TouchHandler* handler = tracked()) handler->onTouchLost(touch);
+    mTracking = Tracking::Nothing;
+}
+
 engine::TouchHandler* ModalLayer::tracked() const {
     if (mTracking == Tracking::Menu) return mMenu;
     return mTracking == Tracking::Second ? secondHandler() : nullptr;

@@ -18,6 +18,7 @@ public:
     void onTouchEnded(const engine::Touch& touch) override;
     // A button that is held when the touch is cancelled counts as pressed.
     void onTouchCancelled(const engine::Touch& touch) override { onTouchEnded(touch); }
+    void onTouchLost(const engine::Touch& touch) override;
     bool onWheel(engine::Point, float) override { return true; }
 
 protected:

@@ -16,20 +16,36 @@ int reductionFor(const Quad& quad) {
     return scale < 0.25f ? 4 : scale < 0.5f ? 2 : 1;
 }
 
+// A picture shown at its own size would be blurred by lying between pixels.
+bool isUnscaled(const Quad& quad) {
+    constexpr float kTolerance = 0.01f;
+    const Point across{std::abs(quad.across.x) - quad.source.size.width, quad.across.y};
+    const Point down{quad.down.x, std::abs(quad.down.y) - quad.source.size.height};
+    return quad.texture && across.length() < kTolerance && down.length() < kTolerance;
+}
+
+// Filtering an enlarged part of a texture would draw in what lies beside it, so its edges keep half a pixel away.
+Rect sampledPart(const Quad& quad) {
+    const Size size = quad.source.size;
+    if (size == quad.texture->size()) return quad.source;
+    const auto margin = [](float texels, float pixels) { return std::clamp(1 - texels / pixels, 0.0f, texels) / 2; };
+    const Point inset{margin(size.width, quad.across.length()), margin(size.height, quad.down.length())};
+    return {quad.source.origin + inset, Size{size.width - 2 * inset.x, size.height - 2 * inset.y}};
+}
+
 }  // namespace
 
 Size Device::outputSize() const {
-    int width = 0;
-    int height = 0;
-    SDL_GetRendererOutputSize(mRenderer, &width, &height);
-    return {width, height};
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(mRenderer, &viewport);
+    return {viewport.w, viewport.h};
 }
 
 Image Device::readPixels() {
     flush();
     const SDL_Rect whole = rounded({Point{}, outputSize()});
     Image image(whole.w, whole.h);
-    if (SDL_RenderReadPixels(mRenderer, &whole, sdl::kPixelFormat, image.data(), sdl::pitchOf(image)) != 0) return {};
+    if (SDL_RenderReadPixels(mRenderer, nullptr, sdl::kPixelFormat, image.data(), sdl::pitchOf(image)) != 0) return {};
     return image;
 }
 
@@ -42,18 +58,30 @@ void Device::beginFrame(Pixel background) {
 }
 
 void Device::draw(const Quad& quad, const Rect& clip) {
-    if (clip != mClip) {
-        const SDL_Rect area = rounded(clip);
-        // An empty rectangle would switch clipping off.
-        if (SDL_RectEmpty(&area)) return;
-        flush();
-        mClip = clip;
-        SDL_RenderSetClipRect(mRenderer, &area);
-    }
-    submit(quad);
+    const SDL_Rect area = rounded(clip);
+    // An empty rectangle would switch clipping off.
+    if (SDL_RectEmpty(&area)) return;
+    if (quad.texture && !holds(*quad.texture)) quad.texture->decodeAhead();
+    mWaiting.emplace_back(quad, area);
 }
 
 void Device::flush() {
+    for (const auto& [quad, clip] : mWaiting) {
+        clipTo(clip);
+        submit(quad);
+    }
+    mWaiting.clear();
+    sendBatch();
+}
+
+void Device::clipTo(const SDL_Rect& area) {
+    if (SDL_RectEquals(&area, &mClip)) return;
+    sendBatch();
+    mClip = area;
+    SDL_RenderSetClipRect(mRenderer, &area);
+}
+
+void Device::sendBatch() {
     if (mVertices.empty()) return;
     if (mBatchTexture) {
         SDL_SetTextureBlendMode(mBatchTexture, modeOf(mBatchBlend));
@@ -91,20 +119,28 @@ sdl::Owned<SDL_Texture> Device::upload(const Image& image, Uint32 format) const 
     return texture;
 }
 
+bool Device::holds(const Texture& texture) const {
+    const auto first = mUploads.lower_bound({texture.id(), 0});
+    return first != mUploads.end() && first->first.first == texture.id();
+}
+
 void Device::submit(const Quad& quad) {
     SDL_Texture* texture = quad.texture ? uploaded(*quad.texture, reductionFor(quad)) : nullptr;
     if (quad.texture && !texture) return;
-    if (texture != mBatchTexture || quad.blend != mBatchBlend) flush();
+    if (texture != mBatchTexture || quad.blend != mBatchBlend) sendBatch();
     mBatchTexture = texture;
     mBatchBlend = quad.blend;
 
     const auto first = static_cast<int>(mVertices.size());
     mIndices.insert(mIndices.end(), {first, first + 1, first + 2, first + 2, first + 1, first + 3});
     const Size whole = quad.texture ? quad.texture->size() : Size{1, 1};
+    const Rect source = quad.texture ? sampledPart(quad) : Rect{};
+    const SDL_Rect nearest = rounded({quad.corner, Size{}});
+    const Point corner = isUnscaled(quad) ? Point{nearest.x, nearest.y} : quad.corner;
     const SDL_Color color{quad.tint.r, quad.tint.g, quad.tint.b, quad.opacity};
     for (const Point unit : {Point{0, 0}, Point{1, 0}, Point{0, 1}, Point{1, 1}}) {
-        const Point position = quad.corner + quad.across * unit.x + quad.down * unit.y;
-        const Point texel = quad.source.origin + quad.source.size.at(unit.x, unit.y);
+        const Point position = corner + quad.across * unit.x + quad.down * unit.y;
+        const Point texel = source.origin + source.size.at(unit.x, unit.y);
         mVertices.push_back({{position.x, position.y}, color, {texel.x / whole.width, texel.y / whole.height}});
     }
 }
@@ -113,9 +149,9 @@ SDL_Texture* Device::uploaded(const Texture& texture, int reduction) {
     const auto [entry, isNew] = mUploads.try_emplace({texture.id(), reduction});
     if (isNew) {
         const auto reduced = [reduction](int side) { return (side + reduction - 1) / reduction; };
-        const Image image = texture.pixels();
-        entry->second = {&texture,
-                         upload(image.scaled(reduced(image.width()), reduced(image.height())), sdl::kPixelFormat)};
+        auto image = texture.pixels();
+        if (reduction > 1) image = std::make_shared<Image>(image->scaled(reduced(image->width()), reduced(image->height())));
+        entry->second = {&texture, upload(*image, sdl::kPixelFormat)};
     }
     return entry->second.texture.get();
 }

@@ -34,10 +34,12 @@ public:
     explicit Device(SDL_Renderer* renderer) : mRenderer(renderer) {}
     virtual ~Device() = default;
 
+    // That of the renderer's viewport.
     Size outputSize() const;
     Image readPixels();
 
     virtual void beginFrame(Pixel background);
+    // Quads wait for flush(), so that the pictures new to a frame are decoded side by side in the meantime.
     void draw(const Quad& quad, const Rect& clip);
     void flush();
 
@@ -49,7 +51,10 @@ protected:
     SDL_Renderer* renderer() const { return mRenderer; }
     // Null for an empty image.
     sdl::Owned<SDL_Texture> upload(const Image& image, Uint32 format) const;
+    // Whether the texture has been drawn lately, so that its pixels will probably not be asked for.
+    virtual bool holds(const Texture& texture) const;
     virtual void submit(const Quad& quad);
+    void sendBatch();
 
 private:
     struct Upload {
@@ -57,12 +62,14 @@ private:
         sdl::Owned<SDL_Texture> texture;
     };
 
+    void clipTo(const SDL_Rect& area);
     SDL_Texture* uploaded(const Texture& texture, int reduction);
 
     SDL_Renderer* mRenderer;
     // By texture id and reduction.
     std::map<std::pair<std::uint64_t, int>, Upload> mUploads;
-    Rect mClip;
+    std::vector<std::pair<Quad, SDL_Rect>> mWaiting;
+    SDL_Rect mClip{};
     SDL_Texture* mBatchTexture = nullptr;
     Blend mBatchBlend = Blend::Normal;
     std::vector<SDL_Vertex> mVertices;

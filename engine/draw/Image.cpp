@@ -53,8 +53,10 @@ std::optional<Image> Image::decode(std::string_view bytes) {
     [[maybe_unused]] static const int codecs = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!stream) return std::nullopt;
-    Image image = sdl::imageOf(sdl::Owned<SDL_Surface>(IMG_Load_RW(stream, SDL_TRUE)).get());
+    const sdl::Owned<SDL_Surface> surface(IMG_Load_RW(stream, SDL_TRUE));
+    Image image = sdl::imageOf(surface.get());
     if (image.empty()) return std::nullopt;
+    if (!sdl::isPlainColor(*surface)) image.bleedEdges();
     return image;
 }
 

@@ -30,7 +30,7 @@ public:
 
     Image() = default;
     Image(int width, int height, Pixel fill = {});
-    // From the contents of a picture file; nothing if they are damaged.
+    // From the contents of a picture file, with its edges bled; nothing if they are damaged. Safe on any thread.
     static std::optional<Image> decode(std::string_view bytes);
 
     int width() const { return mWidth; }

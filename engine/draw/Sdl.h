@@ -33,6 +33,8 @@ inline Owned<SDL_Surface> viewOf(const Image& image) {
                                                                  image.height(), 0, pitchOf(image), kPixelFormat));
 }
 
+// With neither transparency nor a palette.
+bool isPlainColor(SDL_Surface& surface);
 // Empty for a null surface.
 Image imageOf(SDL_Surface* surface);
 

@@ -10,6 +10,8 @@ namespace {
 
 // Longer than a looping effect takes to come round to the same picture.
 constexpr std::uint64_t kFramesKept = 90;
+// Beyond this, copies are kept for less long. Whatever is being zoomed makes a new one in every frame.
+constexpr std::size_t kCopyBudgetBytes = std::size_t{16} << 20;
 constexpr float kLongestCopySide = 4096;
 // How far, in pixels, an edge may lean and still count as straight.
 constexpr float kLean = 0.05f;
@@ -43,9 +45,16 @@ OffscreenTarget::OffscreenTarget(int width, int height, Uint32 format)
 
 void SoftwareDevice::beginFrame(Pixel background) {
     ++mFrame;
-    std::erase_if(mDecoded, [](const auto& entry) { return !entry.second.original; });
-    std::erase_if(mCopies, [this](const auto& entry) { return entry.second.lastFrame + kFramesKept < mFrame; });
+    for (std::uint64_t kept = kFramesKept; kept > 0; kept = kept * 2 / 3) {
+        std::erase_if(mCopies, [&](const auto& entry) { return entry.second.lastFrame + kept < mFrame; });
+        if (copiedBytes() <= kCopyBudgetBytes) break;
+    }
     Device::beginFrame(background);
+}
+
+bool SoftwareDevice::holds(const Texture& texture) const {
+    const auto first = mCopies.lower_bound({texture.id(), {}, {}});
+    return first != mCopies.end() && first->first.texture == texture.id();
 }
 
 void SoftwareDevice::submit(const Quad& quad) {
@@ -60,7 +69,7 @@ void SoftwareDevice::submit(const Quad& quad) {
         drawRotated(quad);
     } else {
         Device::submit(quad);
-        flush();
+        sendBatch();
     }
 }
 
@@ -77,8 +86,7 @@ void SoftwareDevice::drawUpright(const Quad& quad) {
         SDL_RenderFillRect(renderer(), &area);
         return;
     }
-    Copy& copy = copyFor(quad, area.w, area.h, extent.x < 0, extent.y < 0);
-    if (!copy.texture) copy.texture = upload(copy.image, sdl::kPixelFormat);
+    const Copy& copy = copyFor(quad, {.width = area.w, .height = area.h, .mirroredX = extent.x < 0, .mirroredY = extent.y < 0});
     paste(copy.texture.get(), copy.opaque, quad, area);
 }
 
@@ -86,7 +94,7 @@ void SoftwareDevice::drawUpright(const Quad& quad) {
 void SoftwareDevice::drawRotated(const Quad& quad) {
     const auto pixels = [](float length) { return static_cast<int>(std::lround(length)); };
     const bool mirrored = quad.across.x * quad.down.y < quad.across.y * quad.down.x;
-    const Copy& copy = copyFor(quad, pixels(quad.across.length()), pixels(quad.down.length()), false, mirrored);
+    const Copy& copy = copyFor(quad, {.width = pixels(quad.across.length()), .height = pixels(quad.down.length()), .mirroredY = mirrored, .rotated = true});
 
     const Size bounds{std::abs(quad.across.x) + std::abs(quad.down.x), std::abs(quad.across.y) + std::abs(quad.down.y)};
     const SDL_Rect area = rounded({quad.corner + (quad.across + quad.down) / 2 - bounds.center(), bounds});
@@ -103,30 +111,31 @@ void SoftwareDevice::paste(SDL_Texture* picture, bool opaque, const Quad& quad, 
     SDL_RenderCopy(renderer(), picture, nullptr, &area);
 }
 
-SoftwareDevice::Copy& SoftwareDevice::copyFor(const Quad& quad, int width, int height, bool mirroredX, bool mirroredY) {
+const SoftwareDevice::Copy& SoftwareDevice::copyFor(const Quad& quad, const Shape& shape) {
     const SDL_Rect source = rounded(quad.source);
-    const CopyKey key{quad.texture->id(), {source.x, source.y, source.w, source.h}, width, height, mirroredX,
-                      mirroredY};
-    const auto [entry, isNew] = mCopies.try_emplace(key);
-    if (isNew) entry->second = makeCopy(*quad.texture, key);
+    const auto [entry, isNew] = mCopies.try_emplace({quad.texture->id(), {source.x, source.y, source.w, source.h}, shape});
+    if (isNew) entry->second = makeCopy(*quad.texture->pixels(), source, shape);
     entry->second.lastFrame = mFrame;
     return entry->second;
 }
 
-SoftwareDevice::Copy SoftwareDevice::makeCopy(const Texture& texture, const CopyKey& key) {
-    const auto [entry, isNew] = mDecoded.try_emplace(texture.id());
-    if (isNew) entry->second = {&texture, texture.pixels()};
-    const Image& whole = entry->second.image;
-
+SoftwareDevice::Copy SoftwareDevice::makeCopy(const Image& whole, SDL_Rect source, const Shape& shape) const {
     const SDL_Rect bounds{0, 0, whole.width(), whole.height()};
-    const SDL_Rect wanted{key.source[0], key.source[1], std::max(key.source[2], 1), std::max(key.source[3], 1)};
-    SDL_Rect part;
-    if (key.width <= 0 || key.height <= 0 || !SDL_IntersectRect(&wanted, &bounds, &part)) return {};
+    const SDL_Rect wanted{source.x, source.y, std::max(source.w, 1), std::max(source.h, 1)};
+    if (shape.width <= 0 || shape.height <= 0 || !SDL_IntersectRect(&wanted, &bounds, &source)) return {};
 
-    const Image cropped = whole.cropped(part.x, part.y, part.w, part.h);
-    Image image = cropped.scaled(key.width, key.height);
-    image.mirror(key.mirroredX, key.mirroredY);
-    return {std::move(image), nullptr, cropped.isOpaque()};
+    Image image = whole.cropped(source.x, source.y, source.w, source.h);
+    const bool opaque = image.isOpaque();
+    if (shape.width != source.w || shape.height != source.h) image = image.scaled(shape.width, shape.height);
+    image.mirror(shape.mirroredX, shape.mirroredY);
+    if (shape.rotated) return {std::move(image), nullptr};
+    return {{}, upload(image, sdl::kPixelFormat), opaque};
+}
+
+std::size_t SoftwareDevice::copiedBytes() const {
+    std::size_t pixels = 0;
+    for (const auto& [key, copy] : mCopies) pixels += static_cast<std::size_t>(key.shape.width * key.shape.height);
+    return pixels * sizeof(Pixel);
 }
 
 }  // namespace engine

@@ -6,7 +6,6 @@
 #include <compare>
 #include <cstdint>
 #include <map>
-#include <unordered_map>
 
 #include "engine/draw/Device.h"
 
@@ -27,26 +26,29 @@ public:
     void beginFrame(Pixel background) override;
 
 protected:
+    bool holds(const Texture& texture) const override;
     void submit(const Quad& quad) override;
 
 private:
-    struct Decoded {
-        WeakRef<const Texture> original;
-        Image image;
+    struct Shape {
+        int width = 0;
+        int height = 0;
+        bool mirroredX = false;
+        bool mirroredY = false;
+        bool rotated = false;
+
+        auto operator<=>(const Shape&) const = default;
     };
     struct CopyKey {
         std::uint64_t texture;
         std::array<int, 4> source;
-        int width;
-        int height;
-        bool mirroredX;
-        bool mirroredY;
+        Shape shape;
 
         auto operator<=>(const CopyKey&) const = default;
     };
     struct Copy {
+        // A copy that is drawn rotated has the first, an upright one the second.
         Image image;
-        // Made once the copy is drawn upright.
         sdl::Owned<SDL_Texture> texture;
         bool opaque = false;
         std::uint64_t lastFrame = 0;
@@ -55,11 +57,11 @@ private:
     void drawUpright(const Quad& quad);
     void drawRotated(const Quad& quad);
     void paste(SDL_Texture* picture, bool opaque, const Quad& quad, const SDL_Rect& area);
-    // The quad's picture at that size; empty when there is nothing to draw.
-    Copy& copyFor(const Quad& quad, int width, int height, bool mirroredX, bool mirroredY);
-    Copy makeCopy(const Texture& texture, const CopyKey& key);
+    // The quad's picture in that shape; empty when there is nothing to draw.
+    const Copy& copyFor(const Quad& quad, const Shape& shape);
+    Copy makeCopy(const Image& whole, SDL_Rect source, const Shape& shape) const;
+    std::size_t copiedBytes() const;
 
-    std::unordered_map<std::uint64_t, Decoded> mDecoded;
     std::map<CopyKey, Copy> mCopies;
     std::uint64_t mFrame = 0;
 };

@@ -2,12 +2,12 @@
 
 #include <array>
 #include <fstream>
-#include <future>
 #include <map>
 #include <optional>
 #include <utility>
 
 #include "engine/base/Log.h"
+#include "engine/draw/PixelCache.h"
 #include "engine/service/Files.h"
 
 namespace engine {
@@ -22,12 +22,6 @@ std::uint64_t nextId() {
 std::map<std::string, RefPtr<Texture>>& cache() {
     static std::map<std::string, RefPtr<Texture>> textures;
     return textures;
-}
-
-std::optional<Image> decodeFile(const std::string& path) {
-    std::optional<Image> image = Image::decode(Files::readPath(path).value_or(""));
-    if (image) image->bleedEdges();
-    return image;
 }
 
 // A PNG states its size right after its signature.
@@ -55,36 +49,30 @@ Texture* open(std::string_view name, const std::string& path) {
         const bool usable = !size->empty() && size->width <= Image::kMaxSide && size->height <= Image::kMaxSide;
         return usable ? make<Texture>(std::string(name), path, *size) : nullptr;
     }
-    std::optional<Image> image = decodeFile(path);
+    std::optional<Image> image = Image::decode(Files::readPath(path).value_or(""));
     return image ? make<Texture>(std::move(*image)) : nullptr;
 }
 
 }  // namespace
 
-struct Texture::Decoding {
-    std::future<std::optional<Image>> image;
-};
-
-Texture::Texture(Image image) : mId(nextId()), mSize(image.width(), image.height()), mImage(std::move(image)) {}
+Texture::Texture(Image image) : mId(nextId()), mSize(image.width(), image.height()), mImage(std::make_shared<Image>(std::move(image))) {}
 
 Texture::Texture(std::string name, std::string path, Size size)
     : mId(nextId()), mSize(size), mName(std::move(name)), mPath(std::move(path)) {}
 
-Texture::~Texture() = default;
-
-void Texture::decodeAhead() {
-    if (mPath.empty() || std::exchange(mDecodedBefore, true)) return;
-    mDecoding = std::make_unique<Decoding>(Decoding{std::async(std::launch::async, decodeFile, mPath)});
+Texture::~Texture() {
+    if (!mImage) PixelCache::forget(*this);
 }
 
-Image Texture::pixels() const {
-    if (mPath.empty()) return mImage;
-    mDecodedBefore = true;
-    const std::unique_ptr<Decoding> ahead = std::move(mDecoding);
-    std::optional<Image> image = ahead ? ahead->image.get() : decodeFile(mPath);
-    if (image && Size(image->width(), image->height()) == mSize) return std::move(*image);
+void Texture::decodeAhead() const {
+    if (!mImage) PixelCache::decodeAhead(*this);
+}
+
+std::shared_ptr<const Image> Texture::pixels() const {
+    std::shared_ptr<const Image> image = mImage ? mImage : PixelCache::pixelsOf(*this);
+    if (Size(image->width(), image->height()) == mSize) return image;
     reportMissing(Asset::Picture, mName);
-    return {};
+    return std::make_shared<Image>();
 }
 
 Texture* TextureCache::load(std::string_view name) {

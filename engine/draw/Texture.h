@@ -24,21 +24,19 @@ public:
     Rect bounds() const { return {Point{}, mSize}; }
     // Never shared by two textures, even after one is gone.
     std::uint64_t id() const { return mId; }
-    // Empty, and reported, if the file turns out to be damaged.
-    Image pixels() const;
-    // Starts decoding on another thread, for a large picture that will be needed in the middle of an animation.
-    void decodeAhead();
+    // Empty unless its pixels are read from a file whenever they are needed.
+    const std::string& path() const { return mPath; }
+    // Never null. Empty, and reported, if the file turns out to be damaged.
+    std::shared_ptr<const Image> pixels() const;
+    // Starts decoding on another thread, for a picture that will soon be needed.
+    void decodeAhead() const;
 
 private:
-    struct Decoding;
-
     std::uint64_t mId;
     Size mSize;
-    Image mImage;
+    std::shared_ptr<const Image> mImage;
     std::string mName;
     std::string mPath;
-    mutable bool mDecodedBefore = false;
-    mutable std::unique_ptr<Decoding> mDecoding;
 };
 
 class TextureCache {

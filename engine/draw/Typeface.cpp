@@ -20,6 +20,7 @@ constexpr std::string_view kFontList = "fonts.xml";
 constexpr int kRulerSize = 512;
 // Sizes are whole points, so a fractional size in pixels is one point at a resolution to match.
 constexpr float kPointsPerInch = 72;
+constexpr std::size_t kMostPens = 32;
 constexpr float kStandInWidth = 0.55f;
 constexpr float kStandInHeight = 1.15f;
 
@@ -72,16 +73,12 @@ void Typeface::clearCache() {
 Typeface::Typeface(std::string fileContent) : mFileContent(std::move(fileContent)) {
     if (mFileContent.empty() || TTF_Init() != 0) return;
     mRuler = open();
-    if (mRuler) {
-        mPen = open();
-    } else {
-        TTF_Quit();
-    }
+    if (!mRuler) TTF_Quit();
 }
 
 Typeface::~Typeface() {
     if (!mRuler) return;
-    TTF_CloseFont(mPen);
+    for (const Pen& pen : mPens) TTF_CloseFont(pen.font);
     TTF_CloseFont(mRuler);
     TTF_Quit();
 }
@@ -111,22 +108,31 @@ float Typeface::baseline() const {
 }
 
 void Typeface::setPen(Point size, int outline) {
-    if (!mPen) return;
-    const auto resolution = [](float pixels) {
-        return static_cast<unsigned>(std::lround(std::max(pixels, 1.0f) * kPointsPerInch));
-    };
-    TTF_SetFontOutline(mPen, 0);
-    TTF_SetFontSizeDPI(mPen, 1, resolution(size.x), resolution(size.y));
-    TTF_SetFontOutline(mPen, outline);
+    const auto resolution = [](float pixels) { return static_cast<int>(std::lround(std::max(pixels, 1.0f) * kPointsPerInch)); };
+    const std::array settings{resolution(size.x), resolution(size.y), outline};
+    if (const auto known = std::ranges::find(mPens, settings, &Pen::settings); known != mPens.end()) {
+        std::rotate(known, known + 1, mPens.end());
+        return;
+    }
+
+    TTF_Font* font = mRuler ? open() : nullptr;
+    if (!font) return;
+    TTF_SetFontSizeDPI(font, 1, static_cast<unsigned>(settings[0]), static_cast<unsigned>(settings[1]));
+    TTF_SetFontOutline(font, outline);
+    mPens.push_back({settings, font});
+    if (mPens.size() <= kMostPens) return;
+    TTF_CloseFont(mPens.front().font);
+    mPens.erase(mPens.begin());
 }
 
 void Typeface::paint(Image& image, const std::string& line, int x, int y) {
-    if (!mPen) return;
+    if (mPens.empty()) return;
+    TTF_Font* pen = mPens.back().font;
     constexpr SDL_Color kWhite{255, 255, 255, kOpaque};
     const Image letters =
-        sdl::imageOf(sdl::Owned<SDL_Surface>(TTF_RenderUTF8_Blended(mPen, line.c_str(), kWhite)).get());
-    const int outline = TTF_GetFontOutline(mPen);
-    const SDL_Rect placed{x - outline, y - ascentOf(mPen, line) + outline, letters.width(), letters.height()};
+        sdl::imageOf(sdl::Owned<SDL_Surface>(TTF_RenderUTF8_Blended(pen, line.c_str(), kWhite)).get());
+    const int outline = TTF_GetFontOutline(pen);
+    const SDL_Rect placed{x - outline, y - ascentOf(pen, line) + outline, letters.width(), letters.height()};
     const SDL_Rect bounds{0, 0, image.width(), image.height()};
     SDL_Rect area;
     if (!SDL_IntersectRect(&placed, &bounds, &area)) return;

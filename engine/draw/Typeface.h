@@ -1,9 +1,11 @@
 // An outline font. The pack's fonts.xml says which file a font name stands for; a name it lacks gets its first font.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <SDL_ttf.h>
 
@@ -35,11 +37,18 @@ public:
     void paint(Image& image, const std::string& line, int x, int y);
 
 private:
+    // A font keeps the letters that it has drawn only until its size or outline changes, so there is one for each.
+    struct Pen {
+        std::array<int, 3> settings;
+        TTF_Font* font;
+    };
+
     TTF_Font* open() const;
 
     std::string mFileContent;
     TTF_Font* mRuler = nullptr;
-    TTF_Font* mPen = nullptr;
+    // The one in use is the last.
+    std::vector<Pen> mPens;
 };
 
 }  // namespace engine

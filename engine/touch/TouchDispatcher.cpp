@@ -41,7 +41,6 @@ void TouchDispatcher::touchBegan(Point location) {
     Keyboard::dismiss();
     mTouch = {location, location, location};
     mFingerDown = true;
-    for (const auto& entry : mEntries) entry->claimed = false;
 
     for (const auto& entry : fiterHandler()) {
         const RefPtr<Node> node = entry->node.get();
@@ -56,11 +55,11 @@ void TouchDispatcher::touchMoved(Point location) {
 }
 
 void TouchDispatcher::touchEnded(Point location) {
-    if (std::exchange(mFingerDown, false)) tellClaimants(&TouchHandler::onTouchEnded, location);
+    finish(&TouchHandler::onTouchEnded, location);
 }
 
 void TouchDispatcher::touchCancelled() {
-    if (std::exchange(mFingerDown, false)) tellClaimants(&TouchHandler::onTouchCancelled, mTouch.location);
+    finish(&TouchHandler::onTouchCancelled, mTouch.location);
 }
 
 void TouchDispatcher::wheel(Point location, float notches) {
@@ -85,8 +84,20 @@ void TouchDispatcher::tellClaimants(Phase phase, Point location) {
     for (const auto& entry : fiterHandler()) {
         const RefPtr<Node> node = entry->node.get();
         if (!node || !entry->claimed) continue;
+        entry->claimed = mFingerDown;
         (entry->handler->*phase)(mTouch);
         if (entry->swallows) break;
+    }
+}
+
+void TouchDispatcher::finish(Phase phase, Point location) {
+    if (!std::exchange(mFingerDown, false)) return;
+    tellClaimants(phase, location);
+
+    // A claimant that the filter now keeps out would otherwise stay pressed, or go on repeating.
+    for (const auto& entry : Entries(mEntries)) {
+        const RefPtr<Node> node = entry->node.get();
+        if (node && std::exchange(entry->claimed, false)) entry->handler->onTouchLost(mTouch);
     }
 }
 

@@ -46,6 +46,7 @@ private:
     TouchDispatcher() = default;
     Entries fiterHandler() const;
     void tellClaimants(Phase phase, Point location);
+    void finish(Phase phase, Point location);
 
     Entries mEntries;
     WeakRef<Node> mFrontNode;

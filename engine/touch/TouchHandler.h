@@ -23,6 +23,8 @@ public:
     virtual void onTouchMoved(const Touch& /*touch*/) {}
     virtual void onTouchEnded(const Touch& /*touch*/) {}
     virtual void onTouchCancelled(const Touch& /*touch*/) {}
+    // The touch finished while the node was hidden or covered, and so it heard of neither end.
+    virtual void onTouchLost(const Touch& touch) { onTouchCancelled(touch); }
 
     // Positive notches turn the wheel away from the user. True keeps them from the handlers behind.
     virtual bool onWheel(Point /*location*/, float /*notches*/) { return false; }

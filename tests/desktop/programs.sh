@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The programs as a user meets them: programs.sh BIN-DIRECTORY refusals|window
+# The programs as a user meets them: programs.sh BIN-DIRECTORY refusals|window|installed
 set -euo pipefail
 bin=$1
 work=$(mktemp -d)
@@ -46,6 +46,30 @@ window() {
     wait "$game"
     game=''
     [[ -s $XDG_DATA_HOME/lumo/settings.xml ]]
+}
+
+# The desktop entry's own command starts the game, which reads the pack that was installed with it.
+installed() {
+    local entry="$work/a prefix/share/applications/lumo.desktop"
+    cmake --install "$bin/.." --prefix "$work/a prefix" > /dev/null
+    [[ -s $(sed -n 's/^Icon=//p' "$entry") ]]
+    eval "local command=($(sed -n 's/^Exec=//p' "$entry"))"
+
+    cd "$work"
+    SDL_VIDEODRIVER=dummy "${command[@]}" &
+    game=$!
+    local log=$XDG_DATA_HOME/lumo/lumo.log
+    until grep -qs "checking the resources" "$log"; do
+        kill -0 "$game" && ((SECONDS < 200)) || { echo "The game did not get past its logo"; exit 1; }
+        sleep 0.2
+    done
+    kill -TERM "$game"
+    wait "$game"
+    game=''
+    if grep -E ' (warning|error): ' "$log"; then exit 1; fi
+
+    rm -r "$work/a prefix/share/lumo/phone"
+    refuses "no content pack in $work/a prefix/share/lumo" "${command[@]}"
 }
 
 "$2"

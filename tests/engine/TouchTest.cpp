@@ -138,11 +138,12 @@ TEST_F(Touches, AMenuActivatesTheEnabledItemUnderTheLiftedFinger) {
     EXPECT_THAT(heard, ElementsAre("b"));
 }
 
-TEST_F(Touches, AMenuThatMissedTheEndOfATouchTakesTheNextOne) {
-    item(front->addChild(Menu::create()), "a", {50, 50});
+TEST_F(Touches, AMenuThatMissedTheEndOfATouchLetsGoAndTakesTheNextOne) {
+    const MenuItem* pressed = item(front->addChild(Menu::create()), "a", {50, 50});
     finger.touchBegan({50, 50});
     front->setVisible(false);
     finger.touchEnded({50, 50});
+    EXPECT_FALSE(pressed->isSelected());
     front->setVisible(true);
     tap({50, 50});
     EXPECT_THAT(heard, ElementsAre("a"));

@@ -142,10 +142,14 @@ void Driver::setInBackground(bool inBackground) {
     wait(kReactionSeconds);
 }
 
-engine::Image Driver::drawFrame() {
+void Driver::render() {
     const auto size = mOptions.game.size;
     if (!mRenderer) mRenderer = std::make_unique<engine::Renderer>(size.width, size.height);
     engine::Director::instance().render(*mRenderer);
+}
+
+engine::Image Driver::drawFrame() {
+    render();
     return mRenderer->readPixels();
 }
 

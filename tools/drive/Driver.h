@@ -61,6 +61,8 @@ public:
     // Ends the game and the practice server, and starts both again in the same home.
     void restart();
 
+    void render();
+    // Renders, and reads the pixels back.
     engine::Image drawFrame();
 
     // In a strict run, throws ScriptError if content went missing since the last call.

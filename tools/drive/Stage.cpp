@@ -60,7 +60,7 @@ bool isSolidInTheMiddle(const engine::SpriteFrame& frame) {
         const Point middle = frame.source.center();
         const int x = static_cast<int>(middle.x);
         const int y = static_cast<int>(middle.y);
-        entry->second = x < image.width() && y < image.height() && image.at(x, y).a == engine::kOpaque;
+        entry->second = x < image->width() && y < image->height() && image->at(x, y).a == engine::kOpaque;
     }
     return entry->second;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/draw/ColorLayer.h"
 #include "engine/draw/NineSliceSprite.h"
+#include "engine/draw/PixelCache.h"
 #include "engine/draw/ProgressTimer.h"
 #include "engine/draw/RenderTexture.h"
 #include "engine/draw/Sprite.h"
@@ -74,10 +75,28 @@ TEST_F(DrawTest, ASlantedSpriteLeavesTheCornersOfItsBoxClear) {
     EXPECT_EQ(lettersAt({{20, 27}, {27, 20}, {20, 13}, {13, 20}, {31, 31}}), "RGWBK");
 }
 
-TEST_F(DrawTest, APictureDecodedAheadIsDrawnLikeAnyOther) {
-    TextureCache::load("quarters.png")->decodeAhead();
-    addCentered("quarters.png");
+TEST_F(DrawTest, DecodedPicturesKeepToTheirBudgetAndAreDecodedAgainWhenNeeded) {
+    Sprite* sprite = addCentered("quarters.png");
+    sprite->frame().texture->decodeAhead();
     EXPECT_EQ(quarters(), "RGWB");
+
+    // Only the size that a texture states counts, so these need no files.
+    for (int count = 0; count < 100; ++count) make<Texture>("large", pack.path("none"), Size{512, 512})->decodeAhead();
+    EXPECT_EQ(PixelCache::bytes(), PixelCache::kBudgetBytes);
+    director.step(0);
+    EXPECT_EQ(PixelCache::bytes(), 0u);
+
+    sprite->setScale(2);
+    EXPECT_EQ(quarters(), "RGWB");
+}
+
+TEST_F(DrawTest, APictureStaysSharpBetweenPixelsAndLosesNoStripesWhenReduced) {
+    put(Sprite::create("quarters.png"), {10.4f, 10.4f});
+    writePicture("stripes.png", std::vector<std::string>(16, "WKKWWKKWWKKWWKKW"));
+    put(Sprite::create("stripes.png"), {60, 60})->setScale(0.25f);
+    drawFrame();
+    EXPECT_EQ(lettersAt({{19, 25}, {20, 25}, {15, 20}, {15, 19}}), "RGRB");
+    EXPECT_TRUE(isNear(colorAt(61, 61), {128, 128, 128}));
 }
 
 TEST_F(DrawTest, NegativeZLiesBehindTheParent) {

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/draw/Renderer.h"
 #include "tests/support/StageTest.h"
+#include "tests/support/TestRenderer.h"
 
 class FrameTest : public StageTest {
 protected:
@@ -35,10 +35,7 @@ protected:
         return scene->addChild(node, z);
     }
 
-    void drawFrame() {
-        director.render(renderer);
-        frame = renderer.readPixels();
-    }
+    void drawFrame() { frame = renderer.drawFrame(); }
 
     // Counted from the bottom-left corner, like the scene.
     engine::Color colorAt(int x, int y) const { return frame.at(x, frame.height() - 1 - y).color(); }
@@ -59,6 +56,6 @@ protected:
         return letters;
     }
 
-    engine::Renderer renderer{kSide, kSide};
+    TestRenderer renderer{kSide, kSide};
     engine::Image frame;
 };

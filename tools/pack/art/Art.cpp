@@ -15,7 +15,7 @@ namespace pack {
 namespace {
 
 // Part of every recipe: raise it when the same SVG should give other bytes.
-constexpr int kRevision = 1;
+constexpr int kRevision = 2;
 constexpr int kLargestSide = 4096;
 constexpr int kDefaultFrames = 10;
 constexpr int kMostFrames = 64;

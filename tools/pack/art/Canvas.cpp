@@ -1,10 +1,14 @@
 #include "tools/pack/art/Canvas.h"
 
 #include <cstdint>
+#include <algorithm>
+#include <span>
 #include <stdexcept>
+#include <vector>
 
 #include <fmt/core.h>
 #include <librsvg/rsvg.h>
+#include <png.h>
 
 namespace pack {
 namespace {
@@ -33,6 +37,19 @@ auto loadSvg(const std::string& document) {
         own(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(document.data()), document.size(), &error));
     throwIfSet(error);
     return svg;
+}
+
+// Cairo's colours are multiplied by their alpha; a PNG's are not.
+std::vector<png_byte> straightChannels(std::span<const std::uint32_t> pixels, bool withAlpha) {
+    std::vector<png_byte> channels;
+    for (const std::uint32_t pixel : pixels) {
+        const std::uint32_t alpha = pixel >> 24;
+        for (const int shift : {16, 8, 0}) {
+            channels.push_back(static_cast<png_byte>(alpha == 0 ? 0 : ((pixel >> shift & 255) * 255 + alpha / 2) / alpha));
+        }
+        if (withAlpha) channels.push_back(static_cast<png_byte>(alpha));
+    }
+    return channels;
 }
 
 }  // namespace
@@ -91,15 +108,31 @@ void Canvas::draw(const Canvas& other, const Box& box) {
     cairo_paint(pen.get());
 }
 
+// Cairo's own writer picks the filters that make the smallest file, and those take twice as long to decode.
 std::string Canvas::png() const {
+    cairo_surface_flush(mSurface.get());
+    const auto* source = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(mSurface.get()));
+    const std::span pixels(source, static_cast<std::size_t>(width() * height()));
+    const bool opaque = std::ranges::all_of(pixels, [](std::uint32_t pixel) { return pixel >> 24 == 255; });
+
     std::string bytes;
-    const auto append = [](void* target, const unsigned char* data, unsigned length) {
-        static_cast<std::string*>(target)->append(reinterpret_cast<const char*>(data), length);
-        return CAIRO_STATUS_SUCCESS;
+    png_structp writer = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(writer);
+    const auto append = [](png_structp to, png_bytep data, std::size_t length) {
+        static_cast<std::string*>(png_get_io_ptr(to))->append(reinterpret_cast<const char*>(data), length);
     };
-    if (cairo_surface_write_to_png_stream(mSurface.get(), append, &bytes) != CAIRO_STATUS_SUCCESS) {
-        throw std::runtime_error("cannot encode the picture");
+    png_set_write_fn(writer, &bytes, append, [](png_structp) {});
+    png_set_filter(writer, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
+    png_set_IHDR(writer, info, static_cast<png_uint_32>(width()), static_cast<png_uint_32>(height()), 8,
+                 opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE,
+                 PNG_FILTER_TYPE_BASE);
+    png_write_info(writer, info);
+    const auto rowLength = static_cast<std::size_t>(width());
+    for (std::size_t start = 0; start < pixels.size(); start += rowLength) {
+        png_write_row(writer, straightChannels(pixels.subspan(start, rowLength), !opaque).data());
     }
+    png_write_end(writer, nullptr);
+    png_destroy_write_struct(&writer, &info);
     return bytes;
 }
 

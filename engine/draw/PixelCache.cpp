@@ -1,0 +1,115 @@
+#include "engine/draw/PixelCache.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "engine/draw/Texture.h"
+#include "engine/service/Files.h"
+
+namespace engine {
+namespace {
+
+constexpr unsigned kMostWorkers = 3;
+
+// Done once, by whichever thread comes first.
+class Decoding {
+public:
+    explicit Decoding(std::string path) : mPath(std::move(path)) {}
+
+    const Image& image() {
+        std::call_once(mDone, [this] { mImage = Image::decode(Files::readPath(mPath).value_or("")).value_or(Image{}); });
+        return mImage;
+    }
+
+private:
+    std::string mPath;
+    std::once_flag mDone;
+    Image mImage;
+};
+
+class Workers {
+public:
+    Workers() {
+        while (mThreads.size() < std::clamp(std::thread::hardware_concurrency(), 1u, kMostWorkers)) {
+            mThreads.emplace_back([this](const std::stop_token& stop) {
+                while (const auto decoding = next(stop)) decoding->image();
+            });
+        }
+    }
+
+    void add(std::weak_ptr<Decoding> decoding) {
+        const std::scoped_lock lock(mMutex);
+        mWaiting.push_back(std::move(decoding));
+        mAdded.notify_one();
+    }
+
+private:
+    // Passes over what the cache has dropped meanwhile.
+    std::shared_ptr<Decoding> next(const std::stop_token& stop) {
+        std::unique_lock lock(mMutex);
+        std::shared_ptr<Decoding> decoding;
+        while (!decoding && mAdded.wait(lock, stop, [this] { return !mWaiting.empty(); }) && !stop.stop_requested()) {
+            decoding = mWaiting.front().lock();
+            mWaiting.pop_front();
+        }
+        return decoding;
+    }
+
+    std::mutex mMutex;
+    std::condition_variable_any mAdded;
+    std::deque<std::weak_ptr<Decoding>> mWaiting;
+    std::vector<std::jthread> mThreads;
+};
+
+struct Entry {
+    std::uint64_t texture;
+    std::size_t bytes;
+    std::shared_ptr<Decoding> decoding;
+    bool queued = false;
+};
+
+// The one wanted last is at the back. Never destroyed, because static objects may still hold textures.
+std::vector<Entry>& entries() {
+    static auto* all = new std::vector<Entry>;
+    return *all;
+}
+
+Entry& want(const Texture& texture) {
+    auto& all = entries();
+    if (const auto known = std::ranges::find(all, texture.id(), &Entry::texture); known != all.end()) {
+        std::rotate(known, known + 1, all.end());
+        return all.back();
+    }
+    const std::size_t needed = static_cast<std::size_t>(texture.size().width * texture.size().height) * sizeof(Pixel);
+    while (!all.empty() && PixelCache::bytes() + needed > PixelCache::kBudgetBytes) all.erase(all.begin());
+    return all.emplace_back(Entry{texture.id(), needed, std::make_shared<Decoding>(texture.path())});
+}
+
+}  // namespace
+
+void PixelCache::decodeAhead(const Texture& texture) {
+    static Workers workers;
+    if (Entry& entry = want(texture); !std::exchange(entry.queued, true)) workers.add(entry.decoding);
+}
+
+std::shared_ptr<const Image> PixelCache::pixelsOf(const Texture& texture) {
+    const std::shared_ptr<Decoding>& decoding = want(texture).decoding;
+    return {decoding, &decoding->image()};
+}
+
+void PixelCache::forget(const Texture& texture) {
+    std::erase_if(entries(), [&texture](const Entry& entry) { return entry.texture == texture.id(); });
+}
+
+std::size_t PixelCache::bytes() {
+    std::size_t total = 0;
+    for (const Entry& entry : entries()) total += entry.bytes;
+    return total;
+}
+
+}  // namespace engine
