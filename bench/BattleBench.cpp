@@ -64,7 +64,10 @@ void battleFrames(benchmark::State& state) {
         driver.wait(0.1);
         while (drive::Stage::screens().back() != "FightResultUI") {
             const double logic = secondsOf([&] { driver.step(); });
-            work.push_back(logic + secondsOf([&] { director.runningScene()->visit(Canvas(idle, winSize())); idle.flush(); }));
+            work.push_back(logic + secondsOf([&] {
+                               director.runningScene()->visit(Canvas(idle, winSize()));
+                               idle.flush();
+                           }));
             frames.push_back(logic + secondsOf([&] { director.render(renderer); }));
         }
     }

@@ -27,16 +27,17 @@ constexpr int kFightsPerRound = 10;
 constexpr int kHeroKinds = 24;
 // Drawing every frame of a hundred fights would take a quarter of an hour.
 constexpr double kSecondsBetweenFrames = 0.7;
-constexpr std::array kScreens{"TeamListUI",    "HeroInfoUI",       "HeroUpgradeUI", "HeroEvolveUI",
-                              "HeroBookUI",    "HeroRecruitUI",    "BagOwnUI",      "EquipmentAllUI",
-                              "SecretStoreUI", "rechargeUI",       "LevelListUI",   "cheeseActivityUI",
-                              "AltarUI",       "heroBaseActivityUI", "RankListUI",  "MessageUI",
-                              "ChatMessageUI", "HeroFightChooseUI", "SettingUI",    "MainPageUI"};
+constexpr std::array kScreens{"TeamListUI",    "HeroInfoUI",         "HeroUpgradeUI", "HeroEvolveUI",
+                              "HeroBookUI",    "HeroRecruitUI",      "BagOwnUI",      "EquipmentAllUI",
+                              "SecretStoreUI", "rechargeUI",         "LevelListUI",   "cheeseActivityUI",
+                              "AltarUI",       "heroBaseActivityUI", "RankListUI",    "MessageUI",
+                              "ChatMessageUI", "HeroFightChooseUI",  "SettingUI",     "MainPageUI"};
 
 // "VmRSS:" now, or "VmHWM:" at its most.
 double residentMegabytes(const std::string& field) {
     std::ifstream status("/proc/self/status");
-    for (std::string word; status >> word && word != field;) {}
+    for (std::string word; status >> word && word != field;) {
+    }
     double kibibytes = 0;
     status >> kibibytes;
     return kibibytes * 1024 / 1e6;

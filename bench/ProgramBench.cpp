@@ -1,9 +1,9 @@
 // The windowed program: at most 300 ms from its start to the logo's first frame, 60 frames a second without busy
 // waiting, and next to no processor time while it is minimised.
-#include <optional>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <optional>
 #include <thread>
 
 #include <SDL.h>
@@ -13,7 +13,6 @@
 #include "bench/Measure.h"
 #include "desktop/Host.h"
 #include "desktop/Window.h"
-
 #include "engine/draw/Image.h"
 #include "engine/scene/Director.h"
 #include "engine/service/Audio.h"

@@ -150,7 +150,8 @@ SDL_Texture* Device::uploaded(const Texture& texture, int reduction) {
     if (isNew) {
         const auto reduced = [reduction](int side) { return (side + reduction - 1) / reduction; };
         auto image = texture.pixels();
-        if (reduction > 1) image = std::make_shared<Image>(image->scaled(reduced(image->width()), reduced(image->height())));
+        if (reduction > 1)
+            image = std::make_shared<Image>(image->scaled(reduced(image->width()), reduced(image->height())));
         entry->second = {&texture, upload(*image, sdl::kPixelFormat)};
     }
     return entry->second.texture.get();

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include <malloc.h>
+
 #include "engine/draw/Texture.h"
 #include "engine/service/Files.h"
 
@@ -16,13 +18,22 @@ namespace {
 
 constexpr unsigned kMostWorkers = 3;
 
+// Left to itself, the allocator gives each thread a heap and soon puts pictures there too, whose holes it never
+// returns.
+void keepHeapSmall() {
+    constexpr int kSmallestMapping = 1 << 20;
+    ::mallopt(M_ARENA_MAX, 1);
+    ::mallopt(M_MMAP_THRESHOLD, kSmallestMapping);
+}
+
 // Done once, by whichever thread comes first.
 class Decoding {
 public:
     explicit Decoding(std::string path) : mPath(std::move(path)) {}
 
     const Image& image() {
-        std::call_once(mDone, [this] { mImage = Image::decode(Files::readPath(mPath).value_or("")).value_or(Image{}); });
+        std::call_once(mDone,
+                       [this] { mImage = Image::decode(Files::readPath(mPath).value_or("")).value_or(Image{}); });
         return mImage;
     }
 
@@ -35,6 +46,7 @@ private:
 class Workers {
 public:
     Workers() {
+        keepHeapSmall();
         while (mThreads.size() < std::clamp(std::thread::hardware_concurrency(), 1u, kMostWorkers)) {
             mThreads.emplace_back([this](const std::stop_token& stop) {
                 while (const auto decoding = next(stop)) decoding->image();

@@ -86,7 +86,8 @@ void SoftwareDevice::drawUpright(const Quad& quad) {
         SDL_RenderFillRect(renderer(), &area);
         return;
     }
-    const Copy& copy = copyFor(quad, {.width = area.w, .height = area.h, .mirroredX = extent.x < 0, .mirroredY = extent.y < 0});
+    const Copy& copy =
+        copyFor(quad, {.width = area.w, .height = area.h, .mirroredX = extent.x < 0, .mirroredY = extent.y < 0});
     paste(copy.texture.get(), copy.opaque, quad, area);
 }
 
@@ -94,7 +95,10 @@ void SoftwareDevice::drawUpright(const Quad& quad) {
 void SoftwareDevice::drawRotated(const Quad& quad) {
     const auto pixels = [](float length) { return static_cast<int>(std::lround(length)); };
     const bool mirrored = quad.across.x * quad.down.y < quad.across.y * quad.down.x;
-    const Copy& copy = copyFor(quad, {.width = pixels(quad.across.length()), .height = pixels(quad.down.length()), .mirroredY = mirrored, .rotated = true});
+    const Copy& copy = copyFor(quad, {.width = pixels(quad.across.length()),
+                                      .height = pixels(quad.down.length()),
+                                      .mirroredY = mirrored,
+                                      .rotated = true});
 
     const Size bounds{std::abs(quad.across.x) + std::abs(quad.down.x), std::abs(quad.across.y) + std::abs(quad.down.y)};
     const SDL_Rect area = rounded({quad.corner + (quad.across + quad.down) / 2 - bounds.center(), bounds});
@@ -113,7 +117,8 @@ void SoftwareDevice::paste(SDL_Texture* picture, bool opaque, const Quad& quad, 
 
 const SoftwareDevice::Copy& SoftwareDevice::copyFor(const Quad& quad, const Shape& shape) {
     const SDL_Rect source = rounded(quad.source);
-    const auto [entry, isNew] = mCopies.try_emplace({quad.texture->id(), {source.x, source.y, source.w, source.h}, shape});
+    const auto [entry, isNew] =
+        mCopies.try_emplace({quad.texture->id(), {source.x, source.y, source.w, source.h}, shape});
     if (isNew) entry->second = makeCopy(*quad.texture->pixels(), source, shape);
     entry->second.lastFrame = mFrame;
     return entry->second;

@@ -55,7 +55,8 @@ Texture* open(std::string_view name, const std::string& path) {
 
 }  // namespace
 
-Texture::Texture(Image image) : mId(nextId()), mSize(image.width(), image.height()), mImage(std::make_shared<Image>(std::move(image))) {}
+Texture::Texture(Image image)
+    : mId(nextId()), mSize(image.width(), image.height()), mImage(std::make_shared<Image>(std::move(image))) {}
 
 Texture::Texture(std::string name, std::string path, Size size)
     : mId(nextId()), mSize(size), mName(std::move(name)), mPath(std::move(path)) {}

@@ -108,7 +108,9 @@ float Typeface::baseline() const {
 }
 
 void Typeface::setPen(Point size, int outline) {
-    const auto resolution = [](float pixels) { return static_cast<int>(std::lround(std::max(pixels, 1.0f) * kPointsPerInch)); };
+    const auto resolution = [](float pixels) {
+        return static_cast<int>(std::lround(std::max(pixels, 1.0f) * kPointsPerInch));
+    };
     const std::array settings{resolution(size.x), resolution(size.y), outline};
     if (const auto known = std::ranges::find(mPens, settings, &Pen::settings); known != mPens.end()) {
         std::rotate(known, known + 1, mPens.end());

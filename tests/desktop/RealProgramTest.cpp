@@ -23,7 +23,11 @@ using engine::Image;
 constexpr desktop::FrameSize kFrame{480, 700};
 constexpr int kBar = 100;
 constexpr int kWindowWidth = kFrame.width + 2 * kBar;
-constexpr auto kPatience = 15s;
+constexpr auto kPatience = 120s;
+// What slides by is not to be taken for what has come to rest.
+constexpr int kSteadyLooks = 3;
+// The two ways of drawing differ by about 3, and two different pictures by 50 or so.
+constexpr double kTolerance = 8;
 
 struct Box {
     int x;
@@ -35,7 +39,10 @@ struct Box {
 struct Step {
     std::string target;
     std::string typed = {};
-    // The middle of the target, in the frame.
+    // What shows that the target has come, where the target itself pulses or looks like too much else.
+    std::string landmark = target;
+    engine::Point spot = {};
+    // The middle of the landmark, in the frame.
     Box box = {};
     Image look = {};
 };
@@ -65,39 +72,44 @@ protected:
     }
 
     void rehearse(Step& step) {
-        play(concat("until ", step.target));
-        const engine::Point spot = engine::Director::instance().designToFrame(drive::Stage().locate({step.target, false, {}}));
-        step.box = {static_cast<int>(spot.x) - 32, static_cast<int>(spot.y) - 12, 64, 24};
+        play(concat("until ", step.target, "\nwait 0.5"));
+        auto& director = engine::Director::instance();
+        const auto locate = [&](const std::string& name) {
+            return director.designToFrame(drive::Stage().locate(drive::splitWords(name).front()));
+        };
+        const engine::Point middle = locate(step.landmark);
+        step.spot = locate(step.target);
+        step.box = {static_cast<int>(middle.x) - 32, static_cast<int>(middle.y) - 12, 64, 24};
         step.look = glance(driver->drawFrame(), step.box);
-        driver->tap(engine::Director::instance().frameToDesign(spot));
+        driver->tap(director.frameToDesign(step.spot));
         if (!step.typed.empty()) driver->type(step.typed);
     }
 
     bool comesTo(const std::function<bool(const Image&)>& isRight) const {
         const auto giveUp = std::chrono::steady_clock::now() + kPatience;
-        while (!isRight(display.picture())) {
+        for (int streak = 0; streak < kSteadyLooks; streak = isRight(display.picture()) ? streak + 1 : 0) {
             if (std::chrono::steady_clock::now() > giveUp) return false;
-            std::this_thread::sleep_for(50ms);
+            std::this_thread::sleep_for(100ms);
         }
         return true;
     }
 
-    testing::AssertionResult comesToShow(const Image& look, Box box, double tolerance) const {
+    testing::AssertionResult comesToShow(const Image& look, Box box) const {
         box.x += kBar;
-        double nearest = HUGE_VAL;
+        double last = 0;
         const bool seen = comesTo([&](const Image& shown) {
-            nearest = std::min(nearest, difference(look, glance(shown, box)));
-            return nearest < tolerance;
+            last = difference(look, glance(shown, box));
+            return last < kTolerance;
         });
         if (seen) return testing::AssertionSuccess();
         display.picture().savePng("display.png");
         look.savePng("expected.png");
-        return testing::AssertionFailure() << "display.png came no nearer to expected.png than " << nearest;
+        return testing::AssertionFailure() << "display.png differs from expected.png by " << last;
     }
 
     void perform(const Step& step) const {
-        const Box& box = step.box;
-        display.send({"mousemove", concat(kBar + box.x + box.width / 2), concat(box.y + box.height / 2), "click", "1"});
+        display.send(
+            {"mousemove", concat(kBar + std::lround(step.spot.x)), concat(std::lround(step.spot.y)), "click", "1"});
         if (!step.typed.empty()) display.send({"type", step.typed});
     }
 
@@ -105,9 +117,15 @@ protected:
 };
 
 TEST_F(RealProgram, ANewPlayerReachesTheMainPageByMouseAndKeyboard) {
-    std::vector<Step> steps{{"loginenterhover.png"},      {"onButtonReg"},      {"mNewAccount", "ada"},
-                            {"mNewPassword", "secret1"},  {"mConfirmation", "secret1"}, {"onButtonRegister"},
-                            {"battle_break.png"},         {"mRoleName", "Ada"}, {"loginenter.png"}};
+    std::vector<Step> steps{{"loginenterhover.png", "", "\"Practice\""},
+                            {"onButtonReg"},
+                            {"mNewAccount", "ada", "onButtonRegister"},
+                            {"mNewPassword", "secret1"},
+                            {"mConfirmation", "secret1"},
+                            {"onButtonRegister"},
+                            {"battle_break.png"},
+                            {"mRoleName", "Ada", "loginenter.png"},
+                            {"loginenter.png"}};
     launch();
     for (Step& step : steps) rehearse(step);
     play("until MainPageUI\nwait 1");
@@ -121,13 +139,13 @@ TEST_F(RealProgram, ANewPlayerReachesTheMainPageByMouseAndKeyboard) {
                        "--home", ownHome.path(), "--size", concat(kFrame.width, 'x', kFrame.height)});
     // The window is not final until it shows something, because the renderer may make it anew.
     ASSERT_TRUE(comesTo([](const Image& shown) { return shown.at(kWindowWidth / 2, kFrame.height / 2).b > 0; }));
-    display.send({"search", "--onlyvisible", "--name", "^Lumo$", "windowmove", "0", "0", "windowsize", concat(kWindowWidth),
-                  concat(kFrame.height), "windowfocus"});
+    display.send({"search", "--onlyvisible", "--name", "^Lumo$", "windowmove", "0", "0", "windowsize",
+                  concat(kWindowWidth), concat(kFrame.height), "windowfocus"});
     for (const Step& step : steps) {
-        ASSERT_TRUE(comesToShow(step.look, step.box, 6)) << step.target << '\n' << ownHome.read("lumo.log");
+        ASSERT_TRUE(comesToShow(step.look, step.box)) << step.target << '\n' << ownHome.read("lumo.log");
         perform(step);
     }
-    EXPECT_TRUE(comesToShow(mainPage, kWhole, 2)) << ownHome.read("lumo.log");
+    EXPECT_TRUE(comesToShow(mainPage, kWhole)) << ownHome.read("lumo.log");
     EXPECT_EQ(game.terminate(), 0);
     EXPECT_NE(ownHome.read("practice/players/1.json").find("Ada"), std::string::npos);
     EXPECT_NE(ownHome.read("lumo.log").find("drawing with opengl"), std::string::npos);

@@ -1,5 +1,6 @@
 #include "tests/desktop/VirtualDisplay.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <cstring>
@@ -32,6 +33,7 @@ engine::Image VirtualDisplay::picture() const {
     const auto size = static_cast<std::size_t>(mWidth * mHeight) * sizeof(engine::Pixel);
     engine::Image image(mWidth, mHeight);
     std::memcpy(image.data(), &file.at(file.size() - size), size);
+    std::for_each_n(image.data(), mWidth * mHeight, [](engine::Pixel& pixel) { pixel.a = engine::kOpaque; });
     return image;
 }
 

@@ -1,7 +1,7 @@
 #include "tools/pack/art/Canvas.h"
 
-#include <cstdint>
 #include <algorithm>
+#include <cstdint>
 #include <span>
 #include <stdexcept>
 #include <vector>
@@ -45,7 +45,8 @@ std::vector<png_byte> straightChannels(std::span<const std::uint32_t> pixels, bo
     for (const std::uint32_t pixel : pixels) {
         const std::uint32_t alpha = pixel >> 24;
         for (const int shift : {16, 8, 0}) {
-            channels.push_back(static_cast<png_byte>(alpha == 0 ? 0 : ((pixel >> shift & 255) * 255 + alpha / 2) / alpha));
+            channels.push_back(
+                static_cast<png_byte>(alpha == 0 ? 0 : ((pixel >> shift & 255) * 255 + alpha / 2) / alpha));
         }
         if (withAlpha) channels.push_back(static_cast<png_byte>(alpha));
     }
