@@ -36,6 +36,10 @@ guidelinesLayer* BaseView::showGuideOn(const engine::Node& button, std::function
     return guide;
 }
 
+bool BaseView::showsGuide() const {
+    return mGuide && mGuide->step() == guideStep();
+}
+
 void BaseView::removeGuide() {
     if (mGuide) mGuide->removeFromParent();
     mGuide.reset();

@@ -37,6 +37,8 @@ public:
     // The same, with the guided spot on a button whose place only the view knows.
     guidelinesLayer* showGuideOn(const engine::Node& button, std::function<void()> onPress);
     void removeGuide();
+    // Whether the overlay of the controller's step is up already.
+    bool showsGuide() const;
 
 private:
     UI* mController = nullptr;

@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/EventSystem.h"
 #include "data/DataPool.h"
 #include "data/progress/GuideData.h"
 #include "engine/draw/Sprite.h"
@@ -116,6 +117,17 @@ private:
 
 TEST_F(TutorialTest, GoesOnAfterLosingTheConnectionAtAnyStep) {
     followDespite([this] { server().dropConnections(); });
+}
+
+TEST_F(TutorialTest, APressOutlastsARedrawOfTheMainPage) {
+    launch();
+    play(kNewPlayerLogin);
+    const Point spot = reachable<guidelinesLayer>()->getGuidePos();
+    engine::TouchDispatcher::instance().touchBegan(spot);
+    pushEvent(GAME_EVENT_MAINPAGE_UPDATA);
+    play("wait 0.1");
+    engine::TouchDispatcher::instance().touchEnded(spot);
+    play("until LevelListUI");
 }
 
 class TutorialAtSize : public TutorialTest, public testing::WithParamInterface<const char*> {};

@@ -22,6 +22,7 @@ public:
     static guidelinesLayer* createLayer(GuideStep step, BaseView* target, std::function<void()> onPress = {},
                                         bool animated = true);
 
+    GuideStep step() const { return mStep; }
     // In window coordinates.
     engine::Point getGuidePos() const { return mSpot; }
     void setGuidePos(engine::Point spot);

@@ -102,6 +102,8 @@ void MainPageUIView::playEntrance() {
 }
 
 void MainPageUIView::pointOutGuideStep() {
+    // Any news of the player redraws this page, and a new overlay would not know of the finger that is on the old one.
+    if (showsGuide()) return;
     removeGuide();
     switch (guideStep()) {
         case GuideStep::OpenLevels:
