@@ -89,7 +89,8 @@ private:
     }
 
     Products font(int size) {
-        const Typeface& face = mStudio.typeface("sans");
+        const std::string faceName = takeOption("face", std::string("sans")).text();
+        const Typeface& face = locating(mEntry.layers.front(), [&] { return std::cref(mStudio.typeface(faceName)); });
         const int margin = 2 + size / 8;  // Room for the outline and the shadow.
         const int lineHeight = size + 2 * margin;
         const int tracking = size / 20;
@@ -102,7 +103,7 @@ private:
             const int advance = static_cast<int>(std::lround(face.width(text) * size));
             box.width = advance + 2 * margin;
             if (box.x + box.width > kFontPageWidth) box = {0, box.y + lineHeight + kCellGap, box.width, lineHeight};
-            cells.push_back({box, compose(box, {{"text", text}, {"size", size}})});
+            cells.push_back({box, compose(box, {{"text", text}, {"size", size}, {"face", faceName}})});
             characters += fmt::format(
                 "char id={} x={} y={} width={} height={} xoffset={} yoffset=0 xadvance={} page=0 chnl=15\n",
                 static_cast<int>(character), box.x, box.y, box.width, box.height, -margin, advance + tracking);
