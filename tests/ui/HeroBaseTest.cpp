@@ -58,7 +58,7 @@ TEST_F(HeroBase, ProtectionAndCoinsAreAskedAboutFirst) {
 
     woodsData().own.robCooldown = 0;
     play(R"(tap onButtonStart
-            expect "ends your grove's protection"
+            expect "lowers your grove's shield"
             tap n_dailog_ok.png
             until mLayerRob)");
 

@@ -148,7 +148,7 @@ TEST_F(HeroScreens, AListedHeroWhoIsGoneOpensNothing) {
 
     open(GAME_EVENT_RECRUIT_SHOW, nullptr);
     ownPlayer().Del_Hero(0, EM_HERO_CONTAINER_TYPE::RecruitOffers, true);
-    play("tap onButtonRecruit1\nwait 2\nexpect \"Recruit for 0\"");
+    play("tap onButtonRecruit1\nwait 2\nexpect \"Recruiting costs 0\"");
 }
 
 TEST_F(HeroScreens, OnlyAnOwnHeroCanBeWorkedOn) {

@@ -10,7 +10,7 @@
 DialogBuyView::DialogBuyView(Item* item, ModalDialogDelegate* delegate, EM_SHOP_MONEY_TYPE money)
     : ModalDialogView(delegate, DialogModel::OkCancel), mItem(item), mMoney(money) {
     addBackground(1.5f);
-    addTitle("n_pur_text.png");
+    addTitle("buy_title.png");
     addMessage(langText(Text::BuyHowMany, item ? item->GetName() : ""), 0.8f, 0.51f);
     mPriceLabel = addMessage("", 0.8f, 0.475f);
     addPicture(this, "subTitleBK.png", windowAt(0.5f, 0.49f))->setScaleX(1.4f);

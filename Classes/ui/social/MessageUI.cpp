@@ -138,7 +138,7 @@ void MessageUIView::addRow(Node* rows, const Message& mail, Point at) const {
         addText(rows, langText(mail.CanRevenge() ? Text::RevengeOpen : Text::RevengeDone), at + windowAt(0.55f, -0.05f),
                 {.size = size, .color = palette::kGreen});
     }
-    addStretchedPicture(rows, "mail_space_line.png", at + windowAt(0, -0.078f), {0.1f, 0.5f});
+    addStretchedPicture(rows, "mail_space_line.png", at + windowAt(0, -0.078f), {0.1f, 0.5f})->setZOrder(-1);
 }
 
 void MessageUIView::addRowButtons(Menu* menu, Message& mail, Point at) {
