@@ -77,7 +77,9 @@ TEST_F(ActivityHubTest, FallsBackToTheMealsWhenTheShakeCloses) {
     open(EM_HUODONG_TYPE::Shake);
     huoDongData().setHuoDongState(kShake, Over, 0);
     push(GAME_EVENT_CHEESE_UPDATA);
-    play("expect \"The Tavern\"\n tap onButtonRight\n wait 0.5\n expect n_bear_icon.png\n expect not n_shake_icon.png");
+    play(
+        "expect \"The Feast Hall\"\n tap onButtonRight\n wait 0.5\n expect n_bear_icon.png\n expect not "
+        "n_shake_icon.png");
 }
 
 TEST_F(ActivityHubTest, AMealKeepsOneMarkThroughRedraws) {

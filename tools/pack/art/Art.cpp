@@ -89,8 +89,7 @@ private:
     }
 
     Products font(int size) {
-        const std::string faceName = takeOption("face", std::string("sans")).text();
-        const Typeface& face = locating(mEntry.layers.front(), [&] { return std::cref(mStudio.typeface(faceName)); });
+        const Typeface& face = typefaceOf(mEntry.layers.front());
         const int margin = 2 + size / 8;  // Room for the outline and the shadow.
         const int lineHeight = size + 2 * margin;
         const int tracking = size / 20;
@@ -103,7 +102,7 @@ private:
             const int advance = static_cast<int>(std::lround(face.width(text) * size));
             box.width = advance + 2 * margin;
             if (box.x + box.width > kFontPageWidth) box = {0, box.y + lineHeight + kCellGap, box.width, lineHeight};
-            cells.push_back({box, compose(box, {{"text", text}, {"size", size}, {"face", faceName}})});
+            cells.push_back({box, compose(box, {{"text", text}, {"size", size}})});
             characters += fmt::format(
                 "char id={} x={} y={} width={} height={} xoffset={} yoffset=0 xadvance={} page=0 chnl=15\n",
                 static_cast<int>(character), box.x, box.y, box.width, box.height, -margin, advance + tracking);
@@ -168,6 +167,12 @@ private:
     }
 
     const Template& templateOf(const ArtLayer& layer) const { return mStudio.findTemplate(layer.templateName); }
+
+    const Typeface& typefaceOf(const ArtLayer& layer) const {
+        const auto named = layer.arguments.find("face");
+        const std::string name = named == layer.arguments.end() ? "sans" : named->second.text();
+        return locating(layer, [&]() -> const Typeface& { return mStudio.typeface(name); });
+    }
 
     // An argument that is meant for the planner, not for the template.
     Value takeOption(const std::string& name, const Value& otherwise) {
