@@ -139,6 +139,11 @@ void PracticeServer::setAccepting(bool accepting) {
     mParts->game.setAccepting(accepting);
 }
 
+void PracticeServer::filterFrames(std::function<void(std::vector<std::uint8_t>& frames)> filter) {
+    const std::lock_guard lock(mParts->mutex);
+    mParts->game.setFilter(std::move(filter));
+}
+
 void PracticeServer::dropConnections() {
     const std::lock_guard lock(mParts->mutex);
     mParts->game.dropAll();

@@ -3,10 +3,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace practice {
 
@@ -58,6 +60,8 @@ public:
     // While false, connections to the game port are refused; those already open stay.
     void setAccepting(bool accepting);
     void dropConnections();
+    // The filter may change the frames that are about to be sent. It is given whole ones, on any thread.
+    void filterFrames(std::function<void(std::vector<std::uint8_t>& frames)> filter);
 
 private:
     struct Parts;

@@ -224,7 +224,10 @@ std::uint16_t GamePort::port() const {
 }
 
 void GamePort::send(ClientId client, std::span<const std::uint8_t> bytes) {
-    mSockets->send(client, bytes);
+    if (!mFilter) return mSockets->send(client, bytes);
+    Buffer filtered(bytes.begin(), bytes.end());
+    mFilter(filtered);
+    mSockets->send(client, filtered);
 }
 
 void GamePort::drop(ClientId client) {

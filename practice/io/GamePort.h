@@ -8,6 +8,8 @@
 #include <mutex>
 #include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace practice {
 
@@ -32,6 +34,8 @@ public:
         virtual void onClosed(ClientId client) = 0;
     };
 
+    using Filter = std::function<void(std::vector<std::uint8_t>& bytes)>;
+
     GamePort(const std::string& address, std::uint16_t port, std::mutex& mutex);
     // The mutex must be free.
     ~GamePort() override;
@@ -45,6 +49,7 @@ public:
     void send(ClientId client, std::span<const std::uint8_t> bytes) override;
     void drop(ClientId client) override;
     void dropAll();
+    void setFilter(Filter filter) { mFilter = std::move(filter); }
     void setAccepting(bool accepting);
     // Accepts, reads and writes all that can be without waiting.
     void pump();
@@ -52,6 +57,7 @@ public:
 private:
     class Sockets;
     std::unique_ptr<Sockets> mSockets;
+    Filter mFilter;
 };
 
 }  // namespace practice

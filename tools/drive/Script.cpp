@@ -92,7 +92,9 @@ void shot(const Call& call) {
 }
 
 void monkey(const Call& call) {
-    playAtRandom(call.driver, wholeNumber(call.arguments[0]), wholeNumber(call.arguments[1]));
+    const auto visits = playAtRandom(call.driver, wholeNumber(call.arguments[0]), wholeNumber(call.arguments[1]));
+    for (const auto& [screen, steps] : visits) call.output << screen << ' ' << steps << '\n';
+    call.output.flush();
 }
 
 struct Command {

@@ -181,6 +181,10 @@ std::vector<Point> Stage::targetPoints() const {
     return points;
 }
 
+bool Stage::isModal() const {
+    return mFocus && as<ModalLayer>(*mFocus);
+}
+
 Stage::Nodes Stage::controls() const {
     Nodes found = mVisible;
     std::erase_if(found, [this](const Node* node) { return !isControl(*node) || !isWithin(*node, mFocus); });

@@ -25,6 +25,8 @@ public:
     // The buttons, edit boxes and lists that a finger can reach: for each, the ways in which a script can name it.
     std::vector<std::string> targets() const;
     std::vector<engine::Point> targetPoints() const;
+    // Whether a dialog or the tutorial's overlay takes the touches.
+    bool isModal() const;
 
     // Whether that controller is shown, or something of that name, picture or text is visible.
     static bool shows(const Word& word);
