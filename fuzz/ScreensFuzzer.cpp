@@ -48,7 +48,7 @@ private:
 
 class Liar {
 public:
-    explicit Liar(Choices choices) : mChoices(choices) {}
+    explicit Liar(Choices choices) : mChoices(choices), mHonestFrames(mChoices.below(kMostHonestFrames)) {}
 
     void operator()(Bytes& frames) {
         Bytes told;
@@ -56,22 +56,26 @@ public:
             const ByteView frame = left.first(decodeHeader(left).value().frameSize());
             left = left.subspan(frame.size());
             mEarlier.emplace_back(frame.begin(), frame.end());
-            switch (mChoices.below(kFates)) {
-                case 1: break;
-                case 2:
-                case 3: append(told, mEarlier.back()); append(told, damaged(mChoices.oneOf(mEarlier))); break;
-                case 4:
-                case 5:
-                case 6:
-                case 7: append(told, damaged(mEarlier.back())); break;
-                default: append(told, mEarlier.back());
+            switch (mEarlier.size() <= mHonestFrames ? Fate::Intact : mChoices.oneOf(kFates)) {
+                case Fate::Intact: append(told, mEarlier.back()); break;
+                case Fate::Lost: break;
+                case Fate::Damaged: append(told, damaged(mEarlier.back())); break;
+                case Fate::Followed:
+                    append(told, mEarlier.back());
+                    append(told, damaged(mChoices.oneOf(mEarlier)));
+                    break;
             }
         }
         frames = told;
     }
 
 private:
-    static constexpr std::size_t kFates = 16;
+    enum class Fate { Intact, Lost, Damaged, Followed };
+
+    static constexpr std::array kFates{Fate::Intact, Fate::Intact, Fate::Intact, Fate::Lost, Fate::Damaged, Fate::Damaged, Fate::Damaged, Fate::Followed, Fate::Followed};
+    // Without an honest start, few logins would succeed.
+    static constexpr std::size_t kMostHonestFrames = 24;
+    static constexpr std::size_t kMostWounds = 24;
     static constexpr std::size_t kBytesPerWound = 24;
     static constexpr auto kOddNumbers = std::to_array<int>(
         {0, -1, -2, 1, 2, 7, 100, 32'767, 1'000'000'000, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()});
@@ -101,9 +105,8 @@ private:
         }
     }
 
-    static constexpr std::size_t kMostWounds = 24;
-
     Choices mChoices;
+    std::size_t mHonestFrames;
     std::vector<Bytes> mEarlier;
     PacketClientFactoryManager mFactories;
 };
@@ -120,7 +123,9 @@ void act(drive::Driver& driver, Choices& choices) {
         openScreen(choices.oneOf(kScreenOpenings).second);
         return driver.wait(kArrivalSeconds);
     }
-    if (const auto points = drive::Stage().targetPoints(); !points.empty()) driver.tap(choices.oneOf(points));
+    const auto points = drive::Stage().targetPoints();
+    if (points.empty()) return driver.wait(kArrivalSeconds);
+    driver.tap(choices.oneOf(points));
 }
 
 }  // namespace
