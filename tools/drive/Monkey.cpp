@@ -53,6 +53,8 @@ private:
 
         const auto place = fmt::format("{}{}", stage.isModal() ? "a dialog over " : "", fmt::join(screens, " "));
         mStay = std::exchange(mPlace, place) == place ? mStay + 1 : 0;
+        if (mStay == 0) mWayIn = mLastTarget;
+        ++stepsSpentOn(mWayIn);
         if (mStay == kLongestStay) throw ScriptError(fmt::format("no way out of {} in {} steps", place, mStay));
     }
 
@@ -65,22 +67,25 @@ private:
         const auto points = stage.targetPoints();
         if (points.empty()) return somePoint();
         engine::Point choice = points[below(points.size())];
-        for (int rivals = 2; rivals > 0; --rivals) {
+        for (int rivals = 3; rivals > 0; --rivals) {
             const engine::Point rival = points[below(points.size())];
-            if (touches(rival) < touches(choice)) choice = rival;
+            if (stepsSpentOn(rival) < stepsSpentOn(choice)) choice = rival;
         }
-        ++touches(choice);
-        return choice;
+        ++stepsSpentOn(choice);
+        return mLastTarget = choice;
     }
 
-    // The bar that most screens share would otherwise lead away from each before it is explored.
-    int& touches(engine::Point point) { return mTouches[{std::lround(point.x), std::lround(point.y)}]; }
+    // On a target and on the place that it led to. Fights, and the bar that most screens share, would otherwise get
+    // nearly all of them.
+    int& stepsSpentOn(engine::Point point) { return mStepsSpent[{std::lround(point.x), std::lround(point.y)}]; }
 
     Driver& mDriver;
     std::mt19937 mDice;
-    std::map<std::pair<long, long>, int> mTouches;
+    std::map<std::pair<long, long>, int> mStepsSpent;
     Visits mVisits;
     std::string mPlace;
+    engine::Point mLastTarget;
+    engine::Point mWayIn;
     int mStay = 0;
 };
 

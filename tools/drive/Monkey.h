@@ -1,4 +1,4 @@
-// Plays at random, the same way for the same seed. It prefers what it has touched least, which takes it round the game.
+// Plays at random, the same way for the same seed. It prefers what it has seen least of, which takes it round the game.
 #pragma once
 
 #include <cstdint>
