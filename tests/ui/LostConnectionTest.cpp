@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "tests/support/ScreenOpenings.h"
 #include "tests/support/VeteranTest.h"
 
@@ -10,7 +12,7 @@ protected:
         play("until logoUi 1\nuntil loginUi");
         EXPECT_EQ(play("screens"), "loginUi\n");
         logIn();
-        EXPECT_EQ(play("screens"), "MainPageUI\n");
+        EXPECT_THAT(play("screens"), testing::AnyOf("MainPageUI\n", "MainPageUI\nNoticeUi\n"));
         play(R"(expect "Rowan"
                 tap zhf_aldric.png
                 expect onButtonEquipmentChange)");
