@@ -25,6 +25,15 @@ constexpr const char* kStyles = "Styles.ccbi";
 constexpr engine::Size kFrame{40, 60};
 constexpr engine::Size kDesign{640, 960};
 
+// So that the game's own layouts can serve as a corpus.
+std::string_view firstClassIn(std::string_view layout) {
+    constexpr std::string_view kAttribute = "class=\"";
+    const std::size_t start = layout.find(kAttribute);
+    if (start == std::string_view::npos) return {};
+    layout.remove_prefix(start + kAttribute.size());
+    return layout.substr(0, layout.find('"'));
+}
+
 class Viewer {
 public:
     Viewer() {
@@ -45,7 +54,7 @@ public:
         if (end != std::string_view::npos) mDownloads.write(kStyles, input.substr(end + 1));
 
         engine::LayoutReader reader;
-        reader.registerLoader("View", [] { return engine::Layer::create(); });
+        reader.registerLoader(firstClassIn(input), [] { return engine::Layer::create(); });
         engine::Node* root = reader.read(kLayout);
         if (!root) return;
 

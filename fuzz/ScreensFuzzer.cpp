@@ -72,13 +72,15 @@ public:
 private:
     enum class Fate { Intact, Lost, Damaged, Followed };
 
-    static constexpr std::array kFates{Fate::Intact, Fate::Intact, Fate::Intact, Fate::Lost, Fate::Damaged, Fate::Damaged, Fate::Damaged, Fate::Followed, Fate::Followed};
+    static constexpr std::array kFates{Fate::Intact,  Fate::Intact,  Fate::Intact,   Fate::Lost,    Fate::Damaged,
+                                       Fate::Damaged, Fate::Damaged, Fate::Followed, Fate::Followed};
     // Without an honest start, few logins would succeed.
     static constexpr std::size_t kMostHonestFrames = 24;
     static constexpr std::size_t kMostWounds = 24;
     static constexpr std::size_t kBytesPerWound = 24;
-    static constexpr auto kOddNumbers = std::to_array<int>(
-        {0, -1, -2, 1, 2, 7, 100, 32'767, 1'000'000'000, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()});
+    static constexpr auto kOddNumbers =
+        std::to_array<int>({0, -1, -2, 1, 2, 7, 100, 32'767, 1'000'000'000, std::numeric_limits<int>::max(),
+                            std::numeric_limits<int>::min()});
 
     static void append(Bytes& out, const Bytes& frame) { out.insert(out.end(), frame.begin(), frame.end()); }
 

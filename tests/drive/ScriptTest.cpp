@@ -173,4 +173,10 @@ TEST_F(ScriptTest, TheMonkeyFollowsItsSeed) {
     EXPECT_NE(pressesOf("8"), first);
 }
 
+TEST_F(ScriptTest, TheMonkeyReportsAPlaceThatCannotBeLeft) {
+    addButton(menu, "Nowhere", {100, 100});
+    EXPECT_THAT([this] { play("monkey 600 1"); },
+                testing::ThrowsMessage<drive::ScriptError>(testing::HasSubstr("no way out")));
+}
+
 }  // namespace
