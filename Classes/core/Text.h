@@ -266,10 +266,6 @@ enum class Text : int {
     WelcomeMail = 801,  // %s player
     ArenaAwardMailTitle = 802,
     ArenaAwardMail = 803,  // %d rank, %d coins, %d gems
-    ArenaDefendedMailTitle = 804,
-    ArenaDefendedMail = 805,  // %s challenger
-    ArenaBeatenMailTitle = 806,
-    ArenaBeatenMail = 807,  // %s challenger, %d rank
     RaidedMailTitle = 808,
     RaidedMail = 809,  // %s raider, %d wood
     RaidRepelledMailTitle = 810,

@@ -104,10 +104,6 @@ bool NetworkSystem::SendPacket(const Packet& packet) {
     return true;
 }
 
-bool NetworkSystem::isConnectInFlight() const {
-    return mAttempt && mAttempt->isInFlight();
-}
-
 bool NetworkSystem::hasUnsentBytes() const {
     return mConnection && mConnection->stream.output().Length() > 0;
 }

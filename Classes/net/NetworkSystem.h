@@ -41,7 +41,6 @@ public:
     bool SendPacket(const Packet& packet);
 
     // For whoever simulates time. The connect thread also counts as engine::BackgroundWork.
-    bool isConnectInFlight() const;
     bool hasUnsentBytes() const;
 
 private:

@@ -17,8 +17,6 @@ public:
     Ref& operator=(const Ref&) = delete;
     virtual ~Ref();
 
-    int referenceCount() const { return mCount; }
-
 private:
     template <class>
     friend class RefPtr;

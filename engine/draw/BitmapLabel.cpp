@@ -12,12 +12,6 @@ BitmapLabel* BitmapLabel::create(std::string_view text, std::string_view fontFil
     return make<BitmapLabel>(text, fontFile);
 }
 
-void BitmapLabel::setFontFile(std::string_view fontFile) {
-    mFont = BitmapFont::load(fontFile);
-    mFontFile = fontFile;
-    invalidate();
-}
-
 void BitmapLabel::draw(const Canvas& canvas) {
     if (!mFont) return;
     const float shrink = layout().shrink;

@@ -17,7 +17,6 @@ public:
     static BitmapLabel* create(std::string_view text, std::string_view fontFile);
 
     const std::string& fontFile() const { return mFontFile; }
-    void setFontFile(std::string_view fontFile);
 
 protected:
     void draw(const Canvas& canvas) override;

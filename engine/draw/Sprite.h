@@ -28,8 +28,6 @@ public:
     bool hasPicture() const { return static_cast<bool>(mFrame); }
 
     // Mirrors the picture but not the children.
-    bool isFlippedX() const { return mFlippedX; }
-    bool isFlippedY() const { return mFlippedY; }
     void setFlippedX(bool flipped) { mFlippedX = flipped; }
     void setFlippedY(bool flipped) { mFlippedY = flipped; }
 

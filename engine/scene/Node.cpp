@@ -116,10 +116,6 @@ void Node::setZOrder(int z) {
     mParent->insertInOrder(std::move(self));
 }
 
-void Node::reorderChild(Node* child, int z) {
-    if (child) child->setZOrder(z);
-}
-
 Transform Node::placement(float horizontalScale) const {
     Transform result{horizontalScale, 0, 0, mScale.y, 0, 0};
     if (mRotation != 0) {
@@ -192,10 +188,6 @@ void Node::stopActionsIf(Predicate matches) {
     const auto before = mActions;
     for (const auto& running : before) running->playback.stopped = matches(*running);
     std::erase_if(mActions, [](const auto& running) { return running->playback.stopped; });
-}
-
-void Node::stopAction(Action* action) {
-    stopActionsIf([action](const RunningAction& running) { return running.action == action; });
 }
 
 void Node::stopActionByTag(Tag tag) {

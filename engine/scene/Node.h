@@ -52,7 +52,6 @@ public:
     void setAnchorPoint(Point anchor) { mAnchor = anchor; }
     void setAnchorPoint(float x, float y) { mAnchor = {x, y}; }
     // When set, the position is that of the bottom-left corner, and the anchor only centres scaling and rotation.
-    bool isPlacedByCorner() const { return mPlacedByCorner; }
     void setPlacedByCorner(bool byCorner) { mPlacedByCorner = byCorner; }
 
     virtual Size contentSize() const { return mContentSize; }
@@ -142,7 +141,6 @@ public:
     int zOrder() const { return mZOrder; }
     // Puts the node in front of the siblings that have the same z-order.
     void setZOrder(int z);
-    void reorderChild(Node* child, int z);
 
     Transform nodeToParent() const;
     Transform nodeToWorld() const;
@@ -162,7 +160,6 @@ public:
 
     // Actions and timers advance only while the node is in the running scene.
     Action* runAction(Action* action, Tag tag = {});
-    void stopAction(Action* action);
     void stopActionByTag(Tag tag);
     void stopAllActions();
     Action* getActionByTag(Tag tag) const;

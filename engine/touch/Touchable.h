@@ -20,31 +20,17 @@ public:
     template <class... Args>
     explicit Touchable(TouchOrder order, Args&&... args) : Base(std::forward<Args>(args)...), mOrder(order) {}
 
-    bool isTouchEnabled() const { return mTouchEnabled; }
-    void setTouchEnabled(bool enabled) {
-        if (std::exchange(mTouchEnabled, enabled) != enabled && this->isRunning()) enrol(enabled);
-    }
-
     void onEnter() override {
-        enrol(mTouchEnabled);
+        TouchDispatcher::instance().addHandler(*this, *this, mOrder.priority, mOrder.swallows);
         Base::onEnter();
     }
     void onExit() override {
-        enrol(false);
+        TouchDispatcher::instance().removeHandler(*this);
         Base::onExit();
     }
 
 private:
-    void enrol(bool wanted) {
-        if (wanted) {
-            TouchDispatcher::instance().addHandler(*this, *this, mOrder.priority, mOrder.swallows);
-        } else {
-            TouchDispatcher::instance().removeHandler(*this);
-        }
-    }
-
     TouchOrder mOrder;
-    bool mTouchEnabled = true;
 };
 
 }  // namespace engine

@@ -63,12 +63,6 @@ void EditBox::setPlaceholder(std::string_view text) {
     mPlaceholder->setText(text);
 }
 
-void EditBox::setFont(std::string_view font, float size) {
-    mLabel->setFontName(font);
-    mLabel->setFontSize(size);
-    showText();
-}
-
 void EditBox::setPlaceholderFont(std::string_view font, float size) {
     mPlaceholder->setFontName(font);
     mPlaceholder->setFontSize(size);

@@ -25,7 +25,6 @@ public:
     void setText(std::string_view text);
     void setPlaceholder(std::string_view text);
 
-    void setFont(std::string_view font, float size);
     void setPlaceholderFont(std::string_view font, float size);
     void setFontColor(Color color);
     void setPlaceholderColor(Color color);

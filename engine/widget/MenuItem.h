@@ -19,7 +19,6 @@ public:
     void setNormalImage(std::string_view picture);
     void setSelectedImage(std::string_view picture);
     void setDisabledImage(std::string_view picture);
-    Sprite* normalImage() const { return mNormal; }
     // Stretches the pictures, until the normal one is replaced.
     void setContentSize(Size size) override;
 

@@ -37,8 +37,7 @@ public:
     int GetFightHeroCount() const;
     void SetFightHero(const TeamGuids& team);
 
-    // The furthest open chapter; -1 until the server has named it, which also asks for that chapter's levels.
-    int GetMaxCopySceneGroupID() const { return mMaxChapter; }
+    // The furthest open chapter. The first time that it is named, its levels are asked for.
     void SetMaxCopySceneGroupID(int chapterId);
 
     // The chosen altar, as an index into the altar list; -1 for none.

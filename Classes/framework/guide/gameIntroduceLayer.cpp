@@ -91,8 +91,8 @@ void gameIntroduceLayer::playLines(const Page& page) {
         const bool last = i + 1 == page.lines;
         const bool title = last && page.endsWithTitle;
         const auto place = static_cast<float>(i);
-        auto* line = LabelTTFFont::create(langText(Text{static_cast<int>(page.firstLine) + i}), kDefaultFont,
-                                          title ? 60 : 27, 1, palette::kBlack, HAlign::Center, VAlign::Top);
+        auto* line = LabelTTFFont::create(langText(textAt(page.firstLine, i)), kDefaultFont, title ? 60 : 27, 1,
+                                          palette::kBlack, HAlign::Center, VAlign::Top);
         line->setColor(kLineColor);
         line->setVisible(false);
         addAt(lines, line, windowAt(0.5f, 0.92f - (title ? 0.065f : 0.055f) * place));
