@@ -13,6 +13,7 @@
 #include "core/platform/SdkHandler.h"
 #include "data/DataPool.h"
 #include "data/activity/BloodData.h"
+#include "data/activity/HuoDong.h"
 #include "data/object/PlayerData.h"
 #include "data/session/LoginData.h"
 #include "engine/base/Log.h"
@@ -28,7 +29,6 @@ namespace {
 using SCENE_STATUS = SceneManger::SCENE_STATUS;
 
 // Of the activities screen.
-constexpr int kEscortPage = 5;
 
 class NetErrorModalDialogDelegate final : public ModalDialogDelegate {
 public:
@@ -54,7 +54,7 @@ void returnFrom(FightKind kind, bool win) {
         case FightKind::WoodRaid: return pushEvent(GAME_EVENT_BASE_ACTIVITY_SHOW);
         case FightKind::BloodBattle: return win ? bloodData().NextStep() : bloodData().EnterBloodUi();
         case FightKind::Escort:
-            pushEvent(GAME_EVENT_CHEESE_SHOW, {UtilTools::IntToString(kEscortPage)});
+            pushEvent(GAME_EVENT_CHEESE_SHOW, {engine::concat(EM_HUODONG_TYPE::Escort)});
             SendLogicPacket::OpenQuJingUi();
             return pushEvent(GAME_EVNET_LVL_ESCORTWOOD_SHOW);
         default: return pushEvent(GAME_EVENT_CHEESE_SHOW);

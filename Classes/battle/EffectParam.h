@@ -19,5 +19,5 @@ struct EffectParam {
 
 // False for "-1", and for the empty text of a missing row.
 constexpr bool namesSomething(std::string_view cell) {
-    return !cell.empty() && cell != "-1";
+    return !cell.empty() && cell != kNoValue;
 }

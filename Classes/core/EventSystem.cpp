@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/EventArguments.h"
 #include "core/GameEventNames.h"
 #include "core/Text.h"
 #include "core/UtilTools.h"
@@ -117,5 +118,5 @@ void showTip(Text text) {
 }
 
 void showConnectingTip() {
-    pushEvent(GAME_EVENT_TIP_UPDATA, {langText(Text::Connecting), "1"});
+    pushEvent(GAME_EVENT_TIP_UPDATA, {langText(Text::Connecting), argument::kConnecting});
 }

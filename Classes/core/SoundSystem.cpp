@@ -3,11 +3,10 @@
 #include <array>
 
 #include "core/SettingData.h"
+#include "core/table/Row.h"
 #include "engine/service/Audio.h"
 
 namespace {
-
-constexpr std::string_view kNoSound = "-1";
 
 // In the order of GAME_CLICK_EFFECT.
 constexpr std::array<std::string_view, 10> kClickSounds = {
@@ -22,11 +21,11 @@ void SoundSystem::Release() {
 }
 
 void SoundSystem::playBackgroundMusic(std::string_view file, bool loop) {
-    if (file != kNoSound && SettingData::Get(SettingData::SOUND)) engine::Audio::playMusic(file, loop);
+    if (file != kNoValue && SettingData::Get(SettingData::SOUND)) engine::Audio::playMusic(file, loop);
 }
 
 void SoundSystem::playEffect(std::string_view file, bool loop) {
-    if (file != kNoSound && SettingData::Get(SettingData::AUDIO)) engine::Audio::playEffect(file, loop);
+    if (file != kNoValue && SettingData::Get(SettingData::AUDIO)) engine::Audio::playEffect(file, loop);
 }
 
 void SoundSystem::playClickEffect(GAME_CLICK_EFFECT effect, bool loop) {

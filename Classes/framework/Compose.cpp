@@ -1,5 +1,6 @@
 #include "framework/Compose.h"
 
+#include "engine/action/Actions.h"
 #include "engine/scene/Director.h"
 
 using namespace engine;
@@ -51,6 +52,11 @@ BitmapLabel* addBitmapText(Node* parent, std::string_view text, std::string_view
     return addAt(parent, BitmapLabel::create(text, font), at, placement);
 }
 
+BitmapLabel* addGreenValue(Node* parent, std::string_view text, Point at, Point anchorPoint, int z) {
+    return addBitmapText(parent, text, "n_largeGreen.fnt", at,
+                         {.anchor = anchorPoint, .scale = widthScale() * 0.5f, .z = z});
+}
+
 MenuItem* addButton(Menu* menu, std::string_view picture, Point at, TapHandler handler, Placement placement) {
     return addAt(menu, MenuItem::create(picture, std::move(handler)), at, placement);
 }
@@ -66,6 +72,16 @@ MenuItem* addCaptionedButton(Menu* menu, std::string_view caption, Point at, Tap
 void setAvailable(Button* button, bool available, Color tint) {
     button->setEnabled(available);
     button->setColor(available ? palette::kWhite : tint);
+}
+
+Action* pulse(float halfPeriod) {
+    using namespace action;
+    return forever(sequence(scaleTo(halfPeriod, 1.2f), scaleTo(halfPeriod, 1)));
+}
+
+Action* stampDown() {
+    using namespace action;
+    return sequence(scaleTo(0.12f, 0.95f), scaleTo(0.08f, 1.03f), scaleTo(0.08f, 1));
 }
 
 Node* renew(RefPtr<Node>& layer, Node* parent, int z) {

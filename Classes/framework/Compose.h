@@ -60,6 +60,10 @@ engine::SystemLabel* addText(engine::Node* parent, std::string_view text, engine
 engine::BitmapLabel* addBitmapText(engine::Node* parent, std::string_view text, std::string_view font, engine::Point at,
                                    Placement placement = {});
 
+// A value in the green figures that stand beside captions and on icons.
+engine::BitmapLabel* addGreenValue(engine::Node* parent, std::string_view text, engine::Point at,
+                                   engine::Point anchorPoint = anchor::kCenter, int z = 0);
+
 // One picture for both states.
 engine::MenuItem* addButton(engine::Menu* menu, std::string_view picture, engine::Point at, engine::TapHandler handler,
                             Placement placement = {});
@@ -68,6 +72,11 @@ engine::MenuItem* addCaptionedButton(engine::Menu* menu, std::string_view captio
                                      engine::TapHandler handler, float buttonScale = 1, float captionScale = 1);
 // A disabled button is tinted.
 void setAvailable(engine::Button* button, bool available, engine::Color tint = palette::kDimmed);
+
+// Swells and shrinks for ever, to draw the eye.
+engine::Action* pulse(float halfPeriod);
+// Brings a node that was enlarged down to its own size, with a bounce.
+engine::Action* stampDown();
 
 // Takes the node, if there is one, out of the scene and forgets it.
 template <class Pointer>

@@ -63,7 +63,7 @@ void UI::OnShow() {
 }
 
 void UI::UpData() {
-    if (BaseView* front = frontView()) front->onDataUpdate(true);
+    if (BaseView* shown = mTraits.redrawsCovered ? shownView() : frontView()) shown->onDataUpdate(true);
 }
 
 void UI::ReleaseUI() {

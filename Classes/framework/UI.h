@@ -21,6 +21,8 @@ public:
         int mutexGroup = 0;
         // Whether its view takes the touch focus.
         bool handler = true;
+        // Whether it redraws even while another screen covers it.
+        bool redrawsCovered = false;
     };
 
     explicit UI(Traits traits) : mTraits(traits) {}
@@ -35,7 +37,7 @@ public:
     void Show(bool show);
     void OnGameEvent(const tGameEventData* event);
     virtual void OnShow();
-    // Redraws the view, unless another screen covers it.
+    // Redraws the view, unless another screen covers it and its traits make no exception.
     virtual void UpData();
     // Forgets the view.
     void ReleaseUI();

@@ -65,7 +65,7 @@ ItemFacts factsOf(const Tables& tables, int kind) {
 }
 
 bool isOfType(int kind, ItemType type) {
-    return itemClassOf(kind) == ItemClass::Common && kind % 1'000'000 / 10'000 == static_cast<int>(type);
+    return itemClassOf(kind) == ItemClass::Common && itemTypeOf(kind) == type;
 }
 
 bool isWearable(Row equip) {

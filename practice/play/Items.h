@@ -3,10 +3,9 @@
 
 #include "practice/state/Player.h"
 #include "practice/world/Tables.h"
+#include "server/Common/ItemData.h"
 
 namespace practice {
-
-enum class ItemType { Material = 1, ExpCard = 2, SkillBook = 3, Tool = 4 };
 
 struct ItemFacts {
     Row row;

@@ -104,7 +104,7 @@ std::vector<ItemAward> useUp(Player& player, const CGUseItemPacket& request, Ite
 
 void feed(Turn& turn, Hero& hero, const CGUseItemPacket& request) {
     require(hero.level < heroLevelLimit(turn.tables, turn.player), Text::HeroAtTopLevel);
-    const std::vector<ItemAward> cards = useUp(turn.player, request, ItemType::ExpCard);
+    const std::vector<ItemAward> cards = useUp(turn.player, request, ItemType::ExperienceCard);
     std::int64_t exp = 0;
     for (const ItemAward& card : cards) {
         exp += std::int64_t{card.number} * factsOf(turn.tables, card.tableId).row.integer(CommonItem::Exp);

@@ -72,7 +72,7 @@ void redeem(Turn& turn, const CGGetGiftpackCardPacket& request) {
     const auto hasCode = [&](Row pack) {
         const auto upper = [](unsigned char character) { return std::toupper(character); };
         const std::string& code = pack.text(GiftPack::Code);
-        return !code.empty() && code != "-1" && std::ranges::equal(code, request.code.view(), {}, upper, upper);
+        return !code.empty() && code != kNoValue && std::ranges::equal(code, request.code.view(), {}, upper, upper);
     };
     const int pack = require(turn.tables.rows(TableId::GiftPack).findIf(hasCode), Text::GiftCodeRefused).key();
     require(turn.player.giftsRedeemed.insert(pack).second, Text::GiftCodeRefused);

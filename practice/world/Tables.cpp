@@ -33,7 +33,7 @@ std::string Tables::text(Text id, std::initializer_list<std::string> arguments) 
 std::vector<int> listIn(Row row, TableIndex column) {
     std::string_view rest = row.text(column);
     std::vector<int> numbers;
-    if (rest == "-1") return numbers;
+    if (rest == kNoValue) return numbers;
     while (!rest.empty()) {
         numbers.push_back(leadingInteger(rest));
         const std::size_t bar = rest.find('|');

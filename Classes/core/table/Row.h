@@ -6,9 +6,13 @@
 #include <cstdint>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 class DBFile;
+
+// What a text cell holds when it has nothing to name.
+inline constexpr std::string_view kNoValue = "-1";
 
 // A column number or a row key, given as a number or as an enumerator.
 struct TableIndex {

@@ -6,6 +6,8 @@
 
 #include "core/table/Row.h"
 
+inline constexpr int kAltars = 5;
+
 // A light value; copy it freely.
 class HeroAltar {
 public:

@@ -62,8 +62,8 @@ ItemClass Item::GetClass() const {
     return itemClassOf(mTableId);
 }
 
-int Item::GetTableType() const {
-    return mTableId % 1'000'000 / 10'000;
+ItemType Item::GetTableType() const {
+    return itemTypeOf(mTableId);
 }
 
 void Item::SetItemData(const ItemData* record) {

@@ -38,8 +38,7 @@ public:
     int GetTableId() const { return mTableId; }
     Row GetTableData() const { return mRow; }
     ItemClass GetClass() const;
-    // The two digits after the class.
-    int GetTableType() const;
+    ItemType GetTableType() const;
 
     virtual void SetItemData(const ItemData* record);
 

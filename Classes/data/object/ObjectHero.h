@@ -30,6 +30,8 @@ public:
     static constexpr int kEquipSlots = kHeroEquipSlots;
     // The level from which a hero has the use of its second skill.
     static constexpr int kSecondSkillLevel = 6;
+    // How far a hero's level may run ahead of the player's.
+    static constexpr int kLevelsAbovePlayer = 5;
 
     explicit ObjectHero(X_GUID guid) : Object(kType, guid) {}
     void Release() override;

@@ -52,7 +52,7 @@ std::string Achieve::getIcon() const {
 
 std::string Achieve::getDesc() const {
     const std::string& description = mRow.text(AchieveColumn::Description);
-    return description == "-1" ? "" : description;
+    return description == kNoValue ? "" : description;
 }
 
 std::vector<int> Achieve::getItemId() const {

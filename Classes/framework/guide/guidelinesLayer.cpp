@@ -69,7 +69,7 @@ void guidelinesLayer::setGuidePos(Point spot) {
     addButton(menu(), "m_guide_mask.png", mSpot, [this] { guideMenuItemCallback(); })->setName("guideMenuItemCallback");
 
     const Row row = GuideData::getTableData(mStep);
-    if (row.text(Guide::Text) != "-1") addFigure(row);
+    if (row.text(Guide::Text) != kNoValue) addFigure(row);
     addArrow(GUIDEDIRECTION{row.integer(Guide::Direction)});
 }
 

@@ -1,5 +1,6 @@
 #include "net/handlers/ActivityHandlers.h"
 
+#include "core/EventArguments.h"
 #include "core/EventSystem.h"
 #include "data/DataPool.h"
 #include "data/activity/BloodData.h"
@@ -15,7 +16,7 @@
 void GCHuoDongListPacketHandler::Execute(const GCHuoDongListPacket& packet) {
     huoDongData().Release();
     for (const auto& entry : packet.entries) huoDongData().setHuoDong(entry.id, entry.state, entry.useCount);
-    pushEvent(GAME_EVENT_CHEESE_UPDATA, {"normal"});
+    pushEvent(GAME_EVENT_CHEESE_UPDATA, {argument::kListArrived});
 }
 
 void GCHuoDongStateChangePacketHandler::Execute(const GCHuoDongStateChangePacket& packet) {
@@ -32,8 +33,8 @@ void GCWoodRetEnterPacketHandler::Execute(const GCWoodRetEnterPacket& packet) {
 void GCWoodRetRobObjPacketHandler::Execute(const GCWoodRetRobObjPacket& packet) {
     woodsData().HandleRobData(&packet.target);
     GameEventArgs page;
-    if (packet.kind == GCWoodRetRobObjPacket::Kind::Rob) page = {"rob"};
-    if (packet.kind == GCWoodRetRobObjPacket::Kind::Revenge) page = {"Revenge"};
+    if (packet.kind == GCWoodRetRobObjPacket::Kind::Rob) page = {argument::kRob};
+    if (packet.kind == GCWoodRetRobObjPacket::Kind::Revenge) page = {argument::kRevenge};
     pushEvent(GAME_EVENT_BASE_ACTIVITY_UPDATA, page);
 }
 

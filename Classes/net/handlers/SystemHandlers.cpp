@@ -1,5 +1,6 @@
 #include "net/handlers/SystemHandlers.h"
 
+#include "core/EventArguments.h"
 #include "core/EventSystem.h"
 #include "core/SoundSystem.h"
 #include "core/SystemTimer.h"
@@ -31,7 +32,7 @@ void actOnResult(Text code, int parameter, bool versionRefused) {
         case Text::SkillUpgraded: pushEvent(GAME_EVENT_SKILLUPGRADE_STATUS_SUCCESS); break;
         case Text::GiftOpened:
         case Text::GiftCodeAccepted: pushEvent(GAME_EVENT_GIFTDETAIL_SHOW, {UtilTools::IntToString(parameter)}); break;
-        case Text::GiftCodeRefused: pushEvent(GAME_EVENT_GIFTDETAIL_SHOW, {"-1"}); break;
+        case Text::GiftCodeRefused: pushEvent(GAME_EVENT_GIFTDETAIL_SHOW, {argument::kGiftRefused}); break;
         default: break;
     }
 }

@@ -14,6 +14,13 @@ constexpr ItemClass itemClassOf(int tableId) {
     return static_cast<ItemClass>(tableId / 1'000'000);
 }
 
+enum class ItemType { Material = 1, ExperienceCard = 2, SkillBook = 3, Tool = 4 };
+
+// The two digits after the class, which tell common items apart.
+constexpr ItemType itemTypeOf(int tableId) {
+    return static_cast<ItemType>(tableId % 1'000'000 / 10'000);
+}
+
 constexpr bool isStackable(ItemClass itemClass) {
     return itemClass == ItemClass::Gem || itemClass == ItemClass::Common || itemClass == ItemClass::Task;
 }

@@ -1,17 +1,12 @@
 #include "ui/activity/AltarUI.h"
 
 #include "data/DataPool.h"
+#include "data/activity/HeroAltarData.h"
 #include "data/object/ObjectManager.h"
 #include "data/object/PlayerData.h"
 #include "net/SendLogicPacket.h"
 
 using namespace engine;
-
-namespace {
-
-constexpr int kAltars = 5;
-
-}  // namespace
 
 void AltarUI::CareEvent() {
     showOn(GAME_EVENT_ALTAR_SHOW);

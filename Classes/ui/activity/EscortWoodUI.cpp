@@ -11,6 +11,7 @@
 #include "framework/Compose.h"
 #include "framework/dialog/ModalDialogView.h"
 #include "net/SendLogicPacket.h"
+#include "ui/element/TimeText.h"
 
 using namespace engine;
 
@@ -18,8 +19,8 @@ namespace {
 
 constexpr float kRefreshSeconds = 0.2f;
 constexpr std::string_view kRefreshTimer = "updateHuSongTime";
-constexpr int kPanelZOrder = 100;
-constexpr int kDialogZOrder = 110;
+constexpr int kPanelZ = 100;
+constexpr int kDialogZ = 110;
 constexpr TeamBoard::Look kFormationLook{.headScale = 0.86f, .headPriority = -100};
 
 const QuJingPlayerData* ownEscort() {
@@ -28,9 +29,7 @@ const QuJingPlayerData* ownEscort() {
 
 std::string countdownLine(int milliseconds) {
     if (milliseconds <= 0) return "00:00";
-    constexpr std::size_t kHoursLength = std::string_view("00:").size();
-    return langText(Text::OwnEscortTimeLabel) +
-           UtilTools::ConvertMillisecondToTimeString(milliseconds).substr(kHoursLength);
+    return langText(Text::OwnEscortTimeLabel) + minutesText(milliseconds);
 }
 
 std::vector<ObjectHero*> storedFormation() {
@@ -132,7 +131,7 @@ void EscortWoodUIView::showBuZhenView(bool show) {
 
 void EscortWoodUIView::placePanel(Node& panel) const {
     panel.setPosition(mNodePos->position());
-    panel.setZOrder(kPanelZOrder);
+    panel.setZOrder(kPanelZ);
 }
 
 void EscortWoodUIView::onShiZheLJBtn() {
@@ -150,7 +149,7 @@ void EscortWoodUIView::onButtonSpeedUp() {
     const int price = envoy.integer(QuJing::SpeedUpCost);
     if (price <= 0) return sendSpeedUp();
     const std::string question = langText(Text::ConfirmSpeedUp, price, envoy.integer(QuJing::SpeedUpMinutes));
-    askQuestion(this, question, this)->setZOrder(kDialogZOrder);
+    askQuestion(this, question, this)->setZOrder(kDialogZ);
 }
 
 void EscortWoodUIView::dialogDidClick(int, ModalDialogView* dialog) {

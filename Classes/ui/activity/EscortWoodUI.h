@@ -20,15 +20,15 @@ private:
     void OnCreate() override;
 };
 
-class EscortWoodUIView final : public BaseView, public ModalDialogDelegate {
+class EscortWoodUIView final : public BaseView, private ModalDialogDelegate {
 public:
     void onDataUpdate(bool redraw) override;
     void onEnter() override;
     void onExit() override;
-    void dialogDidClick(int button, ModalDialogView* dialog) override;
 
 private:
     void bind(engine::Bindings& layout) override;
+    void dialogDidClick(int button, ModalDialogView* dialog) override;
     void onNodeLoaded() override;
 
     void updateHuSongTime();

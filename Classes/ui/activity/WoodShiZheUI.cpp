@@ -13,6 +13,7 @@
 #include "framework/dialog/ModalDialogView.h"
 #include "framework/widget/TouchButtonEx.h"
 #include "net/SendLogicPacket.h"
+#include "ui/element/TimeText.h"
 
 using namespace engine;
 
@@ -26,7 +27,7 @@ int awardOf(Row envoy, QuJing hundredths) {
 
 std::string journeyLine(Row envoy) {
     const int milliseconds = countdownFromSeconds(envoy.integer(QuJing::Seconds));
-    return langText(Text::EscortTime, UtilTools::ConvertMillisecondToTimeString(milliseconds));
+    return langText(Text::EscortTime, clockText(milliseconds));
 }
 
 }  // namespace

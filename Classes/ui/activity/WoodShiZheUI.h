@@ -17,13 +17,13 @@ private:
     void OnCreate() override;
 };
 
-class WoodShiZheUIView final : public BaseView, public ModalDialogDelegate {
+class WoodShiZheUIView final : public BaseView, private ModalDialogDelegate {
 public:
     void onDataUpdate(bool redraw) override;
-    void dialogDidClick(int button, ModalDialogView* dialog) override;
 
 private:
     void bind(engine::Bindings& layout) override;
+    void dialogDidClick(int button, ModalDialogView* dialog) override;
     void onNodeLoaded() override;
 
     void buildStrip();

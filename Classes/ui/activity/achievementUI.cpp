@@ -9,7 +9,6 @@
 #include "data/DataPool.h"
 #include "data/progress/AchievementData.h"
 #include "data/progress/GuideData.h"
-#include "engine/action/Actions.h"
 #include "framework/Compose.h"
 #include "net/SendLogicPacket.h"
 #include "ui/element/ItemIcon.h"
@@ -27,9 +26,8 @@ constexpr int kOverMenu = 10;
 
 void addBadge(Node* parent, int count, Point at) {
     Sprite* badge = addPicture(parent, "Achieve_num.png", at, {.z = kOverMenu});
-    addBitmapText(badge, concat(count), "n_largeGreen.fnt", badge->contentSize().center(), {.scale = 0.5f});
-    using namespace action;
-    badge->runAction(forever(sequence(scaleTo(0.5f, 1.2f), scaleTo(0.5f, 1))));
+    addBitmapText(badge, std::to_string(count), "n_largeGreen.fnt", badge->contentSize().center(), {.scale = 0.5f});
+    badge->runAction(pulse(0.5f));
 }
 
 }  // namespace
@@ -48,10 +46,6 @@ void achievementUI::CareEvent() {
 
 void achievementUI::OnCreate() {
     loadLayout<achievementUIViewLoader>("achievement.ccbi", "achievementUIView");
-}
-
-void achievementUI::UpData() {
-    if (BaseView* list = shownView()) list->onDataUpdate(true);
 }
 
 void achievementUIView::bind(Bindings& layout) {

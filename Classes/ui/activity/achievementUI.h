@@ -12,10 +12,8 @@ class Achieve;
 
 class achievementUI final : public UI {
 public:
-    achievementUI() : UI({.className = "achievementUI", .name = "achievement", .mutexGroup = 6}) {}
-
-    // Even under another screen.
-    void UpData() override;
+    achievementUI()
+        : UI({.className = "achievementUI", .name = "achievement", .mutexGroup = 6, .redrawsCovered = true}) {}
 
     // None while the groups are listed. It outlasts the view, so the screen opens where it was left.
     std::optional<int> openGroup;

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/EventArguments.h"
 #include "data/DataPool.h"
 #include "data/activity/HuoDongData.h"
 #include "framework/Compose.h"
@@ -22,8 +23,6 @@ using Kind = EM_HUODONG_TYPE;
 
 constexpr float kRefreshSeconds = 0.2f;
 constexpr std::string_view kRefreshTimer = "updateFreshTime";
-// The argument of the update that follows the server's list of activities.
-constexpr std::string_view kListArrived = "normal";
 
 constexpr std::array<std::string_view, 8> kIcons{"n_cheese_icon.png",  "n_tower_icon.png", "n_creep_icon.png",
                                                  "n_xj_icon.png",      "n_bear_icon.png",  "n_qujing_icon.png",
@@ -80,7 +79,7 @@ void cheeseActivityUI::onShowEvent(const tGameEventData& event) {
 }
 
 void cheeseActivityUI::onUpdateEvent(const tGameEventData& event) {
-    if (event.text(0) == kListArrived && isListed(Kind::Shake) && huoDongData().canShake()) {
+    if (event.text(0) == argument::kListArrived && isListed(Kind::Shake) && huoDongData().canShake()) {
         pageIndex = Kind::Shake;
         shakeState = ShakeStep::Introduction;
     }
@@ -109,10 +108,8 @@ cheeseActivityUIView::cheeseActivityUIView() {
 }
 
 void cheeseActivityUIView::bind(Bindings& layout) {
-    layout.member("mNodePos", mNodePos);
+    bindStrip(layout);
     layout.member("mYellowBackGround", mYellowBackGround);
-    layout.menu("onButtonLeft", [this] { mNavPage->onButtonLeft(); });
-    layout.menu("onButtonRight", [this] { mNavPage->onButtonRight(); });
     for (const auto& [kind, page] : mPages) page->bind(layout);
 }
 
@@ -136,20 +133,14 @@ void cheeseActivityUIView::onDataUpdate(bool redraw) {
     Kind& kind = screen()->pageIndex;
     if (kind == Kind::Shake && !isListed(kind)) kind = Kind::Cheese;
     updateActivityData(kind);
-    mNavPage->scrollToIcon(iconOf(kind));
+    strip().scrollToIcon(iconOf(kind));
     pointOutGuideStep();
-}
-
-void cheeseActivityUIView::present(Node& page) const {
-    page.setPosition(mNodePos->position());
-    page.setVisible(true);
 }
 
 void cheeseActivityUIView::createNavItem() {
     std::vector<std::string_view> icons(kIcons.begin(), kIcons.end());
     if (!isListed(Kind::Shake)) icons.pop_back();
-    discard(mNavPage);
-    mNavPage = addChild(PageStrip::create(std::move(icons), [this](int icon) { itemInfoCallBack(Kind{icon}); }));
+    buildStrip(std::move(icons));
 }
 
 void cheeseActivityUIView::itemInfoCallBack(Kind kind) {
@@ -166,7 +157,7 @@ void cheeseActivityUIView::updateActivityData(Kind kind) {
     if (!isListed(kind)) return;
     mYellowBackGround->setVisible(kind != Kind::Tower && kind != Kind::Creep);
     DisableAllLayer();
-    mNavPage->markCurrent(iconOf(kind));
+    strip().markCurrent(iconOf(kind));
     if (const auto page = mPages.find(kind); page != mPages.end()) page->second->show();
 }
 
@@ -181,16 +172,11 @@ void cheeseActivityUIView::updateFreshTime() {
 void cheeseActivityUIView::pointOutGuideStep() {
     removeGuide();
     switch (guideStep()) {
-        case GuideStep::OpenAltar: guideTo(Kind::Altar); break;
-        case GuideStep::ScrollActivities: showGuide([this] { mNavPage->onButtonRight(); }); break;
-        case GuideStep::OpenBearPoints: guideTo(Kind::BearPoints); break;
-        case GuideStep::OpenBloodBattle: guideTo(Kind::BloodBattle); break;
+        case GuideStep::OpenAltar: showGuideOnIcon(iconOf(Kind::Altar)); break;
+        case GuideStep::ScrollActivities: showGuide([this] { strip().onButtonRight(); }); break;
+        case GuideStep::OpenBearPoints: showGuideOnIcon(iconOf(Kind::BearPoints)); break;
+        case GuideStep::OpenBloodBattle: showGuideOnIcon(iconOf(Kind::BloodBattle)); break;
         case GuideStep::StartBloodBattle: showGuide(SendLogicPacket::StairStartPacket); break;
         default: break;
     }
-}
-
-// A redraw has turned the strip to the page that is shown, which need not be where the icon is.
-void cheeseActivityUIView::guideTo(Kind kind) {
-    showGuideOn(mNavPage->revealIcon(iconOf(kind)), [this, kind] { itemInfoCallBack(kind); });
 }

@@ -11,7 +11,7 @@
 #include "framework/UI.h"
 #include "ui/activity/hub/ActivityPage.h"
 #include "ui/activity/hub/OfferingFlame.h"
-#include "ui/element/PageStrip.h"
+#include "ui/element/StripView.h"
 
 enum class ShakeStep { Introduction, Shaking, Waiting, Goddess };
 
@@ -33,7 +33,7 @@ private:
     void turnToShake(const tGameEventData& event, ShakeStep otherwise);
 };
 
-class cheeseActivityUIView final : public BaseView {
+class cheeseActivityUIView final : public StripView {
 public:
     cheeseActivityUIView();
 
@@ -43,12 +43,11 @@ public:
 
     // Null only for a view that has outlived its screen.
     cheeseActivityUI* screen() const { return controller<cheeseActivityUI>(); }
-    // Makes a page's node visible, at the place where pages are shown.
-    void present(engine::Node& page) const;
     OfferingFlame& flame() { return mFlame; }
 
 private:
     void bind(engine::Bindings& layout) override;
+    void onIconChosen(int icon) override { itemInfoCallBack(EM_HUODONG_TYPE{icon}); }
 
     void createNavItem();
     void itemInfoCallBack(EM_HUODONG_TYPE kind);
@@ -56,12 +55,9 @@ private:
     void DisableAllLayer();
     void updateFreshTime();
     void pointOutGuideStep();
-    void guideTo(EM_HUODONG_TYPE kind);
 
-    engine::RefPtr<engine::Node> mNodePos;
     engine::RefPtr<engine::Sprite> mYellowBackGround;
 
-    engine::RefPtr<PageStrip> mNavPage;
     std::map<EM_HUODONG_TYPE, std::unique_ptr<ActivityPage>> mPages;
     OfferingFlame mFlame;
 };

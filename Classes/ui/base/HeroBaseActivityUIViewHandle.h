@@ -5,9 +5,6 @@
 
 class heroBaseActivityUIView;
 
-// In the order of their icons.
-enum class HeroBasePage { WoodRaid, MasterSchool, Ironsmith, WoodShop };
-
 class HeroBaseActivityUIViewHandle {
 public:
     explicit HeroBaseActivityUIViewHandle(heroBaseActivityUIView& owner) : mOwnerView(owner) {}

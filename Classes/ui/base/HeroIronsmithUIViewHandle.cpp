@@ -58,7 +58,7 @@ void HeroIronsmithUIViewHandle::showMaterials(Row recipe) {
         const int needed = recipe.integer(columnAt(EquipManufacture::MaterialCount1, offset));
         Sprite* icon = showMaterial(slot, recipe.integer(columnAt(EquipManufacture::Material1, offset)), needed);
         if (!icon || needed <= 1) continue;
-        addBitmapText(icon->parent(), concat(needed), "n_summonerLv.fnt",
+        addBitmapText(icon->parent(), std::to_string(needed), "n_summonerLv.fnt",
                       icon->position() + icon->contentSize().at(0.45f, -0.45f));
     }
 }
@@ -76,7 +76,7 @@ void HeroIronsmithUIViewHandle::addRow(RowList& list, std::size_t row, Item& ite
 
     Node* face = list.container()->addChild(make<Node>(), list.menu()->zOrder() + 1);
     const Point icon = point + windowAt(-0.25f, -0.005f);
-    addItemIcon(face, item, icon, {.frameScale = 1.15f});
+    addItemIcon(face, item, icon, {.frameScale = kRoomyFrame});
     TextStyle style{.size = 22, .anchor = anchor::kLeft, .box = windowPart(0.5f, 0)};
     addText(face, item.GetInfo(), icon + windowAt(0.1f, -0.032f), style);
     style.color = palette::kGreen;

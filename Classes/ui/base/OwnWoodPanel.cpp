@@ -1,26 +1,18 @@
 #include "ui/base/OwnWoodPanel.h"
 
-#include "core/EventSystem.h"
-#include "core/UtilTools.h"
 #include "data/DataPool.h"
 #include "data/activity/WoodsData.h"
 #include "data/object/ObjectHero.h"
 #include "net/SendLogicPacket.h"
+#include "ui/element/Navigation.h"
+#include "ui/element/TimeText.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr std::size_t kHoursLength = std::string_view("00:").size();
-
-std::string clockText(int milliseconds) {
-    return UtilTools::ConvertMillisecondToTimeString(static_cast<unsigned>(milliseconds));
-}
-
 void openHero(ObjectHero& hero) {
-    if (hero.isWoodHero()) return;
-    dataPool().m_pSelectHero = &hero;
-    pushEvent(GAME_EVENT_HEROINFO_SHOW);
+    if (!hero.isWoodHero()) inspect(hero);
 }
 
 void sendDefenders(const std::vector<ObjectHero*>& heroes) {
@@ -55,17 +47,17 @@ void OwnWoodPanel::UpdateSelfWoodData() {
 
 void OwnWoodPanel::updateValues() {
     const SelfWoodData& wood = woodsData().own;
-    mPVPLevel.heroAdditionalValue(concat(wood.level));
-    mPVPCre.heroAdditionalValue(concat(wood.production));
+    mPVPLevel.heroAdditionalValue(std::to_string(wood.level));
+    mPVPCre.heroAdditionalValue(std::to_string(wood.production));
     mPVPTotal.heroAdditionalValue(concat(wood.storedWood, "/", wood.capacity));
     if (!wood.guardian) return;
-    mPVPHP.heroAdditionalValue(concat(wood.guardian->GetHP()));
-    mPVPDef.heroAdditionalValue(concat(wood.guardian->GetPhysicDefence()));
+    mPVPHP.heroAdditionalValue(std::to_string(wood.guardian->GetHP()));
+    mPVPDef.heroAdditionalValue(std::to_string(wood.guardian->GetPhysicDefence()));
 }
 
 void OwnWoodPanel::updateCountdowns() {
     const SelfWoodData& wood = woodsData().own;
-    mPVPCd.heroAdditionalValue(wood.robCooldown > 0 ? clockText(wood.robCooldown).substr(kHoursLength) : "0");
+    mPVPCd.heroAdditionalValue(wood.robCooldown > 0 ? minutesText(wood.robCooldown) : "0");
     mPVPProtectedCd.heroAdditionalValue(wood.protectionTime > 0 ? clockText(wood.protectionTime) : "0");
     mButtonLevelupSprite->setPicture(wood.upgrading ? "woodleveling.png" : "upgradeText.png");
     mButtonLevelupLabel.heroAdditionalValue(wood.upgrading ? clockText(wood.upgradeCountdown) : "");

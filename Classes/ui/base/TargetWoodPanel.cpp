@@ -35,12 +35,12 @@ void TargetWoodPanel::bind(Bindings& layout, std::string_view purpose) {
 
 void TargetWoodPanel::UpdateOtherDefWoodData() {
     updateDefenders();
-    mWood.heroAdditionalValue(concat(woodsData().target.wood));
+    mWood.heroAdditionalValue(std::to_string(woodsData().target.wood));
     const ObjectHero* guardian = woodsData().targetGuardian;
     if (!guardian) return;
     mLevel->setText(langText(Text::TargetWoodLevel, woodsData().target.level));
-    mHP.heroAdditionalValue(concat(guardian->GetHP()));
-    mDef.heroAdditionalValue(concat(guardian->GetPhysicDefence()));
+    mHP.heroAdditionalValue(std::to_string(guardian->GetHP()));
+    mDef.heroAdditionalValue(std::to_string(guardian->GetPhysicDefence()));
 }
 
 void TargetWoodPanel::updateDefenders() {

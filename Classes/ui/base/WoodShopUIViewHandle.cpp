@@ -25,7 +25,7 @@ void WoodShopUIViewHandle::bind(Bindings& layout) {
 
 void WoodShopUIViewHandle::ShopUpdate() {
     ownerView().present(*mLayerShop);
-    mShopWood->setText(concat(playerData().wood));
+    mShopWood->setText(std::to_string(playerData().wood));
     discard(mShopList);
     mShopList = mLayerShop->addChild(
         ShopList::create(kShape, EM_SHOP_IDTYPE::WoodShop, [this](Item& good) { buyCallBack(good); }));

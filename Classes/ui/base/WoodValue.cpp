@@ -6,6 +6,5 @@ void WoodValue::heroAdditionalValue(std::string_view text) {
     discard(mLabel);
     if (text.empty()) return;
     const engine::Point end = caption->position() + engine::Point{caption->width() * caption->scaleX(), 0};
-    mLabel = addBitmapText(caption->parent(), text, "n_largeGreen.fnt", end,
-                           {.anchor = anchor::kLeft, .scale = widthScale() * 0.5f});
+    mLabel = addGreenValue(caption->parent(), text, end, anchor::kLeft);
 }

@@ -10,8 +10,6 @@ namespace {
 
 constexpr float kTickSeconds = 1;
 constexpr std::string_view kTickTimer = "OnTick";
-constexpr std::string_view kRobArgument = "rob";
-constexpr std::string_view kRevengeArgument = "Revenge";
 
 constexpr RowList::Shape kSelectShape{.corner = {0.05f, 0.02f}, .height = 0.6f, .rowHeight = 0.2f};
 
@@ -46,14 +44,14 @@ void heroBaseActivityUI::OnCreate() {
 void heroBaseActivityUI::onShowEvent(const tGameEventData& event) {
     clearSelection();
     if (!event.args.empty()) pageIndex = HeroBasePage{event.integer(0)};
-    viewMode = event.text(1) == kRevengeArgument ? WoodViewMode::Revenge : WoodViewMode::Own;
+    viewMode = event.text(1) == argument::kRevenge ? WoodViewMode::Revenge : WoodViewMode::Own;
     Show(true);
 }
 
 void heroBaseActivityUI::onUpdateEvent(const tGameEventData& event) {
     viewMode = WoodViewMode::Own;
-    if (event.text(0) == kRobArgument) viewMode = WoodViewMode::Rob;
-    if (event.text(0) == kRevengeArgument) viewMode = WoodViewMode::Revenge;
+    if (event.text(0) == argument::kRob) viewMode = WoodViewMode::Rob;
+    if (event.text(0) == argument::kRevenge) viewMode = WoodViewMode::Revenge;
     UpData();
 }
 
@@ -62,10 +60,8 @@ std::array<HeroBaseActivityUIViewHandle*, 4> heroBaseActivityUIView::pages() {
 }
 
 void heroBaseActivityUIView::bind(Bindings& layout) {
-    layout.member("mNodePos", mNodePos);
+    bindStrip(layout);
     layout.member("mLayerSelect", mLayerSelect);
-    layout.menu("onButtonLeft", [this] { mNavPage->onButtonLeft(); });
-    layout.menu("onButtonRight", [this] { mNavPage->onButtonRight(); });
     for (HeroBaseActivityUIViewHandle* page : pages()) page->bind(layout);
 }
 
@@ -91,9 +87,7 @@ void heroBaseActivityUIView::onDataUpdate(bool redraw) {
 }
 
 void heroBaseActivityUIView::CreateNavItem() {
-    mNavPage = addChild(
-        PageStrip::create({"n_wood_icon.png", "n_masterschool_icon.png", "n_ironsmith_icon.png", "n_shop_icon.png"},
-                          [this](int icon) { NavItemCallBack(HeroBasePage{icon}); }));
+    buildStrip({"n_wood_icon.png", "n_masterschool_icon.png", "n_ironsmith_icon.png", "n_shop_icon.png"});
 }
 
 void heroBaseActivityUIView::NavItemCallBack(HeroBasePage page) {
@@ -105,7 +99,7 @@ void heroBaseActivityUIView::NavItemCallBack(HeroBasePage page) {
 
 void heroBaseActivityUIView::HeroBaseActivityDataUpdate(HeroBasePage page) {
     SetAllLayerDisable();
-    mNavPage->markCurrent(iconOf(page));
+    strip().markCurrent(iconOf(page));
     switch (page) {
         case HeroBasePage::WoodRaid: return mWoodPVP.HeroPVPDataUpdate();
         case HeroBasePage::MasterSchool: return mMasterSchool.MasterSchoolUpdate();
@@ -117,11 +111,6 @@ void heroBaseActivityUIView::HeroBaseActivityDataUpdate(HeroBasePage page) {
 void heroBaseActivityUIView::SetAllLayerDisable() {
     for (HeroBaseActivityUIViewHandle* page : pages()) page->SetLayerDisable();
     mLayerSelect->setVisible(false);
-}
-
-void heroBaseActivityUIView::present(Node& layer) const {
-    layer.setPosition(mNodePos->position());
-    layer.setVisible(true);
 }
 
 RowList& heroBaseActivityUIView::openSelectList(std::size_t rows) {
@@ -138,12 +127,8 @@ void heroBaseActivityUIView::pointOutGuideStep() {
         case GuideStep::FindRaidTarget: showGuide([this] { mWoodPVP.onButtonGotoRob(); }); break;
         case GuideStep::RobWood: showGuide(HeroWoodPVPUIViewHandle::onButtonRob); break;
         case GuideStep::ChangeDefenders: showGuide([this] { mWoodPVP.onButtonChangeHero(); }); break;
-        case GuideStep::OpenSmith: guideTo(HeroBasePage::Ironsmith); break;
-        case GuideStep::OpenSchool: guideTo(HeroBasePage::MasterSchool); break;
+        case GuideStep::OpenSmith: showGuideOnIcon(iconOf(HeroBasePage::Ironsmith)); break;
+        case GuideStep::OpenSchool: showGuideOnIcon(iconOf(HeroBasePage::MasterSchool)); break;
         default: break;
     }
-}
-
-void heroBaseActivityUIView::guideTo(HeroBasePage page) {
-    showGuideOn(mNavPage->revealIcon(iconOf(page)), [this, page] { NavItemCallBack(page); });
 }

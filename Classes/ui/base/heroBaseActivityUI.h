@@ -4,13 +4,14 @@
 
 #include <array>
 
+#include "core/EventArguments.h"
 #include "framework/UI.h"
 #include "ui/base/HeroIronsmithUIViewHandle.h"
 #include "ui/base/HeroMasterSchoolUIViewHandle.h"
 #include "ui/base/HeroWoodPVPUIViewHandle.h"
 #include "ui/base/WoodShopUIViewHandle.h"
-#include "ui/element/PageStrip.h"
 #include "ui/element/RowList.h"
+#include "ui/element/StripView.h"
 
 // Whose wood the raid page shows.
 enum class WoodViewMode { Own, Rob, Revenge };
@@ -31,7 +32,7 @@ private:
     void onUpdateEvent(const tGameEventData& event);
 };
 
-class heroBaseActivityUIView final : public BaseView {
+class heroBaseActivityUIView final : public StripView {
 public:
     void onDataUpdate(bool redraw) override;
     void onEnter() override;
@@ -41,13 +42,12 @@ public:
     heroBaseActivityUI* screen() const { return controller<heroBaseActivityUI>(); }
     // Draws a page in place of all others, without remembering it.
     void HeroBaseActivityDataUpdate(HeroBasePage page);
-    // Makes a page's layer visible, at the place where pages are shown.
-    void present(engine::Node& layer) const;
     // Shows a new list to choose from, in place of all pages, for the caller to fill.
     RowList& openSelectList(std::size_t rows);
 
 private:
     void bind(engine::Bindings& layout) override;
+    void onIconChosen(int icon) override { NavItemCallBack(HeroBasePage{icon}); }
     void onNodeLoaded() override { CreateNavItem(); }
 
     std::array<HeroBaseActivityUIViewHandle*, 4> pages();
@@ -56,12 +56,9 @@ private:
     void SetAllLayerDisable();
     void OnTick();
     void pointOutGuideStep();
-    void guideTo(HeroBasePage page);
 
-    engine::RefPtr<engine::Node> mNodePos;
     engine::RefPtr<engine::Layer> mLayerSelect;
     engine::RefPtr<RowList> mSelectList;
-    engine::RefPtr<PageStrip> mNavPage;
 
     HeroWoodPVPUIViewHandle mWoodPVP{*this};
     HeroMasterSchoolUIViewHandle mMasterSchool{*this};

@@ -45,10 +45,6 @@ void taskInfoUI::OnCreate() {
     loadLayout<taskInfoUIViewLoader>("taskInfo.ccbi", "taskInfoUIView");
 }
 
-void taskInfoUI::UpData() {
-    if (BaseView* list = shownView()) list->onDataUpdate(true);
-}
-
 void taskInfoUIView::bind(Bindings& layout) {
     layout.member("mMainStatus", mMainStatus);
     layout.member("mEmptyNote", mEmptyNote);

@@ -9,10 +9,7 @@ class Quest;
 
 class taskInfoUI final : public UI {
 public:
-    taskInfoUI() : UI({.className = "taskInfoUI"}) {}
-
-    // Even under another screen.
-    void UpData() override;
+    taskInfoUI() : UI({.className = "taskInfoUI", .redrawsCovered = true}) {}
 
 private:
     void CareEvent() override;

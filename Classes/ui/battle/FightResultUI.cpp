@@ -138,8 +138,7 @@ void FightResultUIView::showStars(int earned) {
 
         Sprite* star = addPicture(mResult, "star.png", at, {.scale = 5, .z = 1});
         star->setVisible(false);
-        Action* land = sequence(delay(0.2f * static_cast<float>(place)), show(), scaleTo(0.12f, 0.95f),
-                                scaleTo(0.08f, 1.03f), scaleTo(0.08f, 1));
+        Action* land = sequence(delay(0.2f * static_cast<float>(place)), show(), stampDown());
         star->runAction(place == earned - 1 ? sequence(land, call([this] { visibleOkButton(); })) : land);
     }
 }

@@ -37,11 +37,11 @@ void addLevelDetails(Node* rows, const CopyScene& level, Point row) {
         value(langText(text), across, up)->setColor(palette::kLime);
     };
     caption(Text::StageActionCost, -0.36f, -0.25f);
-    value(concat(level.getActionCost()), -0.21f, -0.25f);
+    value(std::to_string(level.getActionCost()), -0.21f, -0.25f);
     caption(Text::StageChallenges, -0.16f, -0.25f);
     value(concat(level.getChallengeNum(), "/", level.getMaxChallengeNum()), 0.08f, -0.25f);
     caption(Text::StageLevel, 0.18f, -0.25f);
-    value(concat(level.getRecommendLevel()), 0.34f, -0.25f);
+    value(std::to_string(level.getRecommendLevel()), 0.34f, -0.25f);
 
     caption(Text::StageRewards, -0.36f, -0.28f);
     value(concat(langText(Text::ExpLabel), level.getEXP()), -0.21f, -0.28f);

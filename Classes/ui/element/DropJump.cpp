@@ -6,20 +6,20 @@
 #include "core/Text.h"
 #include "core/UtilTools.h"
 #include "data/DataPool.h"
+#include "data/activity/HeroAltarData.h"
 #include "data/activity/HuoDong.h"
 #include "data/object/PlayerData.h"
 #include "data/progress/CopySceneManager.h"
 #include "framework/dialog/ModalDialogView.h"
 #include "net/SendLogicPacket.h"
+#include "ui/element/Navigation.h"
 
 namespace {
-
-constexpr int kAltars = 5;
 
 void jumpToAltar(int altar) {
     if (altar < 0 || altar >= kAltars) return;
     playerData().SetSacrificeID(altar);
-    pushEvent(GAME_EVENT_CHEESE_SHOW, {std::to_string(static_cast<int>(EM_HUODONG_TYPE::Altar))});
+    openActivity(EM_HUODONG_TYPE::Altar);
 }
 
 void jumpToLevel(int levelId, engine::Node* view) {

@@ -17,6 +17,9 @@ class Node;
 class Sprite;
 }  // namespace engine
 
+// The frame of an item in a list's row, which stands clear of the icon.
+inline constexpr float kRoomyFrame = 1.15f;
+
 struct ItemIconStyle {
     float scale = 1;
     // On the screen, whatever the icon's scale is; 0 for no frame.

@@ -26,7 +26,7 @@ constexpr float kBarWidth = 315;
 constexpr float kShortestBar = 0.05f;
 
 void showGauge(NineSliceSprite* bar, Label* text, int value, int most) {
-    text->setText(concat(value, '/', most));
+    text->setText(concat(value, "/", most));
     bar->setVisible(value != 0);
     const float share = static_cast<float>(value) / static_cast<float>(most);
     stretchGauge(bar, std::clamp(share, kShortestBar, 1.f) * kBarWidth);

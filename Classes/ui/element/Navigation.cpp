@@ -7,7 +7,10 @@
 #include "core/Tables.h"
 #include "core/UtilTools.h"
 #include "data/DataPool.h"
+#include "data/item/Item.h"
+#include "data/object/ObjectHero.h"
 #include "data/object/PlayerData.h"
+#include "engine/base/Log.h"
 
 namespace {
 
@@ -22,6 +25,20 @@ void clickTo(GAME_EVENT_ID event) {
 
 std::function<void()> linkTo(GAME_EVENT_ID event) {
     return [event] { clickTo(event); };
+}
+
+void inspect(ObjectHero& hero) {
+    dataPool().m_pSelectHero = &hero;
+    pushEvent(GAME_EVENT_HEROINFO_SHOW);
+}
+
+void inspect(Item& item) {
+    dataPool().m_pSelectItem = &item;
+    pushEvent(GAME_EVENT_EQUIPMENTINSPECT_SHOW);
+}
+
+void openActivity(EM_HUODONG_TYPE page) {
+    pushEvent(GAME_EVENT_CHEESE_SHOW, {engine::concat(page)});
 }
 
 void askToClose(GAME_EVENT_ID showEvent) {

@@ -31,7 +31,7 @@ RowList* ShopList::create(const RowList::Shape& shape, EM_SHOP_IDTYPE shop, Item
         Item* item = shopData().getItem(shop, static_cast<int>(row));
         if (!item) return;
         const Point point = list.addRowFrame(row);
-        addItemIcon(list.container(), *item, point + windowAt(-0.27f, -0.003f), {.frameScale = 1.15f});
+        addItemIcon(list.container(), *item, point + windowAt(-0.27f, -0.003f), {.frameScale = kRoomyFrame});
         const auto buy = [handle = Handle(item), onBuy] {
             if (handle) onBuy(*handle);
         };

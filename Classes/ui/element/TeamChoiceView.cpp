@@ -3,7 +3,6 @@
 #include "core/EventSystem.h"
 #include "core/SoundSystem.h"
 #include "core/Text.h"
-#include "core/UtilTools.h"
 #include "data/DataPool.h"
 #include "data/object/ObjectHero.h"
 #include "data/object/ObjectSelf.h"
@@ -79,7 +78,7 @@ void TeamChoiceView::heroItemCallBack(std::size_t index) {
     const ObjectHero* hero = mHeroes[index];
     if (!hero) return;
     if (const ObjectHero* fixed = fixedMember(); fixed && fixed->GetGUID() == hero->GetGUID()) {
-        return showTip(langText(Text::GuardianMustDefend));
+        return showTip(Text::GuardianMustDefend);
     }
 
     if (mTicked.erase(index) == 0) mTicked.insert(index);

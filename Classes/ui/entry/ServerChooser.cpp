@@ -59,7 +59,7 @@ void ServerChooser::addList(const RowList::Shape& shape, const std::vector<Row>&
     }
 }
 
-void ServerChooser::addServer(RowList& list, Point foot, const Row& server) {
+void ServerChooser::addServer(RowList& list, Point foot, Row server) {
     Node* rows = list.container();
     addPicture(rows, "n_login_svr_spe.png", foot);
     const auto choose = [this, id = server.key()] { mOnChosen(id); };

@@ -19,7 +19,7 @@ private:
     void updateRecentlySever();
     // A missing row leaves its place empty.
     void addList(const RowList::Shape& shape, const std::vector<Row>& servers);
-    void addServer(RowList& list, engine::Point foot, const Row& server);
+    void addServer(RowList& list, engine::Point foot, Row server);
 
     std::function<void(int)> mOnChosen;
     engine::RefPtr<engine::Node> mLists;

@@ -30,11 +30,11 @@ StateLook lookOf(SERVER_ZONE_STATE state) {
 
 }  // namespace
 
-SERVER_ZONE_STATE stateOfServer(const Row& server) {
+SERVER_ZONE_STATE stateOfServer(Row server) {
     return SERVER_ZONE_STATE{server.integer(SelectServer::State)};
 }
 
-std::string serverNumber(const Row& server) {
+std::string serverNumber(Row server) {
     return engine::concat(server.key(), langText(Text::ServerNumberSuffix));
 }
 

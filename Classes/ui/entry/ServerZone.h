@@ -10,9 +10,9 @@
 // Any other value is an ordinary server.
 enum class SERVER_ZONE_STATE { Closed = -1, Full = 0, Recommended = 1 };
 
-SERVER_ZONE_STATE stateOfServer(const Row& server);
+SERVER_ZONE_STATE stateOfServer(Row server);
 // "3."
-std::string serverNumber(const Row& server);
+std::string serverNumber(Row server);
 
 std::string getServerState(SERVER_ZONE_STATE state);
 engine::Color getServerStateColor(SERVER_ZONE_STATE state);

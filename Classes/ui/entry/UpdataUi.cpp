@@ -15,7 +15,7 @@ namespace {
 constexpr float kPollSeconds = 1;
 constexpr int kMostFailures = 10;
 constexpr int kComplete = 100;
-constexpr int kDialogZOrder = 1'000;
+constexpr int kDialogZ = 1'000;
 
 ResourceCheck& resources() {
     return *ResourceCheck::GetSingleton();
@@ -58,7 +58,7 @@ void UpdataView::startPolling() {
 void UpdataView::updateRES() {
     const int progress = resources().getProgress();
     mBar->setProgressValue(static_cast<float>(progress));
-    mPercentage->setText(concat(progress, '%'));
+    mPercentage->setText(concat(progress, "%"));
     handleError(resources().error());
     if (progress < kComplete) return;
 
@@ -81,8 +81,8 @@ void UpdataView::countFailure(Failure failure) {
 
     unscheduleAll();
     const Text reason = failure == Failure::Network ? Text::UpdateNetworkError : Text::UpdateUnpackError;
-    mDialog = addChild(ModalDialogView::createDialog(concat(langText(reason), ' ', count), this, DialogModel::Ok),
-                       kDialogZOrder, failure);
+    mDialog = addChild(ModalDialogView::createDialog(concat(langText(reason), " ", count), this, DialogModel::Ok),
+                       kDialogZ, failure);
 }
 
 void UpdataView::retry(Failure failure) {

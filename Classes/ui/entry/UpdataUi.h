@@ -15,16 +15,15 @@ private:
     void OnCreate() override;
 };
 
-class UpdataView final : public BaseView, public ModalDialogDelegate {
+class UpdataView final : public BaseView, private ModalDialogDelegate {
 public:
     UpdataView();
-
-    void dialogDidClick(int button, ModalDialogView* dialog) override;
 
 private:
     // Also the tag of the dialog that reports it.
     enum class Failure { Network = 1, Unpack = 2 };
 
+    void dialogDidClick(int button, ModalDialogView* dialog) override;
     void startPolling();
     void updateRES();
     void handleError(ResourceCheck::Error error);

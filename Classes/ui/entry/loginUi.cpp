@@ -97,9 +97,9 @@ void loginView::selectServer(int serverId) {
     if (!server) return mServerLabel->setText(langText(Text::NoServers));
 
     Game::sm_SelectServer = serverId;
-    SettingData::SetStr(SettingData::SELECTSERVER, UtilTools::IntToString(serverId));
+    SettingData::SetStr(SettingData::SELECTSERVER, std::to_string(serverId));
     const SERVER_ZONE_STATE state = stateOfServer(server);
-    mServerLabel->setText(concat(serverNumber(server), ' ', server.text(SelectServer::Name), " [",
+    mServerLabel->setText(concat(serverNumber(server), " ", server.text(SelectServer::Name), " [",
                                  getServerState(state), "]  ", langText(Text::ChangeServer)));
     mServerLabel->setColor(getServerStateColor(state));
 }
@@ -120,7 +120,7 @@ void loginView::EnableEnter() {
 
 void loginView::showStartAction() {
     mEnter->setVisible(true);
-    mEnter->runAction(forever(sequence(scaleTo(0.5f, 1.2f), scaleTo(0.5f, 1))));
+    mEnter->runAction(pulse(0.5f));
 }
 
 void loginView::endStartAction() {

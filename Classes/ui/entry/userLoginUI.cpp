@@ -22,7 +22,7 @@ constexpr std::size_t kLongestPassword = 20;
 
 constexpr float kFormWidth = 583;
 constexpr Point kNextField{0, 82};
-constexpr int kFieldZOrder = 50;
+constexpr int kFieldZ = 50;
 constexpr float kSlideOutSeconds = 0.1f;
 constexpr float kSlideInSeconds = 0.2f;
 constexpr float kEnterPauseSeconds = 5;
@@ -56,7 +56,7 @@ Point firstField(float indent, float height, float rise) {
 void renewField(RefPtr<EditBox>& box, Node* form, std::string name, Point at, float width = 0.73f) {
     discard(box);
     box = addAt(form, EditBox::create(windowPart(width, 0.06f), "n_op_0.png"), at,
-                {.anchor = anchor::kLeft, .z = kFieldZOrder});
+                {.anchor = anchor::kLeft, .z = kFieldZ});
     box->setName(std::move(name));
     box->setFontColor(palette::kWhite);
     box->setPlaceholderFont(kDefaultFont, 22);

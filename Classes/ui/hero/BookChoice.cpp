@@ -6,16 +6,10 @@
 #include "data/item/ItemCommon.h"
 #include "data/item/SelfBagData.h"
 
-namespace {
-
-constexpr int kSkillBookType = 3;
-
-}  // namespace
-
 BookChoice::BookChoice(const std::vector<ItemCommon*>& chosen) {
     for (Item* item : bagData().getItems(EM_ITEM_CONTAINER_TYPE::ItemBag)) {
         auto* book = dynamic_cast<ItemCommon*>(item);
-        if (!book || book->GetTableType() != kSkillBookType) continue;
+        if (!book || book->GetTableType() != ItemType::SkillBook) continue;
         mEntries.insert(mEntries.end(), static_cast<std::size_t>(std::max(book->GetCount(), 0)), book);
     }
     for (const ItemCommon* book : chosen) chooseCopyOf(book);

@@ -10,16 +10,9 @@
 #include "data/object/PlayerData.h"
 #include "data/rules/GameHelper.h"
 
-namespace {
-
-constexpr int kExperienceItemType = 2;
-constexpr int kLevelsAbovePlayer = 5;
-
-}  // namespace
-
 ExperienceChoice::ExperienceChoice(const ObjectHero& hero) : mStart{hero.GetLevel(), hero.GetExp()} {
     std::vector<Item*> items = bagData().getItems(EM_ITEM_CONTAINER_TYPE::ItemBag);
-    std::erase_if(items, [](const Item* item) { return item->GetTableType() != kExperienceItemType; });
+    std::erase_if(items, [](const Item* item) { return item->GetTableType() != ItemType::ExperienceCard; });
     std::ranges::stable_sort(items, std::greater{}, &Item::GetTableId);
     for (Item* item : items) {
         mEntries.insert(mEntries.end(), static_cast<std::size_t>(std::max(item->GetCount(), 0)), mStacks.size());
@@ -69,5 +62,5 @@ ExperienceChoice::Progress ExperienceChoice::getTotalExp(Progress start, int add
 }
 
 int ExperienceChoice::levelCap() {
-    return playerData().GetLevel() + kLevelsAbovePlayer;
+    return playerData().GetLevel() + ObjectHero::kLevelsAbovePlayer;
 }

@@ -6,6 +6,7 @@
 #include "data/object/ObjectManager.h"
 #include "framework/Compose.h"
 #include "ui/element/HeroHead.h"
+#include "ui/element/Navigation.h"
 #include "ui/element/ShopTabs.h"
 
 using namespace engine;
@@ -22,8 +23,7 @@ constexpr PagedGrid::Shape kGrid{.corner = {0.148f, 0.208f},
 constexpr float kHeadScale = 0.78f;
 
 void heroInfoCallBack(ObjectHero& hero) {
-    dataPool().m_pSelectHero = &hero;
-    pushEvent(GAME_EVENT_HEROINFO_SHOW);
+    inspect(hero);
     SoundSystem::playClickEffect(GAME_CLICK_EFFECT::Select);
 }
 

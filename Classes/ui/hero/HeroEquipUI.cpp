@@ -16,6 +16,7 @@
 #include "net/SendLogicPacket.h"
 #include "ui/element/HeroHead.h"
 #include "ui/element/ItemIcon.h"
+#include "ui/element/Navigation.h"
 
 using namespace engine;
 
@@ -36,9 +37,7 @@ constexpr PagedGrid::Shape kGrid{.corner = {0.15f, 0.243f},
 
 void mButtonRmdEquip(Node* place) {
     const auto* item = place->userData<Handle<Item>>();
-    if (!item || !*item) return;
-    dataPool().m_pSelectItem = *item;
-    pushEvent(GAME_EVENT_EQUIPMENTINSPECT_SHOW);
+    if (item && *item) inspect(**item);
 }
 
 void onButtonCancel() {
@@ -186,9 +185,7 @@ void HeroEquipUIView::dialogDidClick(int, ModalDialogView* dialog) {
         case Question::Bind:
             if (ItemEquip* piece = *dialog->userData<Handle<ItemEquip>>()) changeCheck(*piece);
             break;
-        case Question::TrainBearPoints:
-            pushEvent(GAME_EVENT_CHEESE_SHOW, {std::to_string(static_cast<int>(EM_HUODONG_TYPE::BearPoints))});
-            break;
+        case Question::TrainBearPoints: openActivity(EM_HUODONG_TYPE::BearPoints); break;
         case Question::DistributeBearPoints: pushEvent(GAME_EVENT_LOADDISTRIBUTE_SHOW); break;
     }
     dialog->closeDialogView();

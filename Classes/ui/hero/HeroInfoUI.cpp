@@ -9,7 +9,6 @@
 #include "data/item/Item.h"
 #include "data/object/ObjectSkill.h"
 #include "data/object/PlayerData.h"
-#include "engine/action/Actions.h"
 #include "framework/Compose.h"
 #include "server/Common/FixedText.h"
 #include "ui/element/Navigation.h"
@@ -31,8 +30,7 @@ void changeEquip() {
 void heroEquipInfoCallBack(Item* worn) {
     if (!isOwn(dataPool().m_pSelectHero)) return;
     if (worn) {
-        dataPool().m_pSelectItem = worn;
-        pushEvent(GAME_EVENT_EQUIPMENTINSPECT_SHOW);
+        inspect(*worn);
     } else {
         changeEquip();
     }
@@ -84,8 +82,7 @@ void HeroInfoUIView::bind(Bindings& layout) {
 }
 
 void HeroInfoUIView::onNodeLoaded() {
-    using namespace action;
-    mshare->runAction(forever(sequence(scaleTo(0.8f, 1.2f), scaleTo(0.8f, 1))));
+    mshare->runAction(pulse(0.8f));
 }
 
 void HeroInfoUIView::onDataUpdate(bool redraw) {

@@ -94,7 +94,6 @@ void HeroSheet::addSkill(Menu* menu, const ObjectHero& hero, int slot) {
         return;
     }
     mSkillText[slot]->setText(skill->GetName());
-    addBitmapText(mContent, std::to_string(skill->GetLevel()), "n_largeGreen.fnt",
-                  button->position() + button->contentSize().at(0.4f, -0.4f),
-                  {.scale = widthScale() * 0.5f, .z = menu->zOrder() + 1});
+    addGreenValue(mContent, std::to_string(skill->GetLevel()),
+                  button->position() + button->contentSize().at(0.4f, -0.4f), anchor::kCenter, menu->zOrder() + 1);
 }

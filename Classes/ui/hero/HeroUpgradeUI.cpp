@@ -111,7 +111,7 @@ void HeroUpgradeUIView::addEntry(const PagedGrid::Cell& cell) {
     Item* item = mChoice.itemAt(cell.index);
     if (!item) return;
     addItemButton(cell.menu, *item, cell.at, [this, entry = cell.index](Item*) { itemInfoCallBack(entry); },
-                  {.frameScale = 1.15f});
+                  {.frameScale = kRoomyFrame});
     if (mChoice.isPicked(cell.index)) {
         addPicture(cell.page, "check.png", cell.at, {.scale = 0.7f, .z = cell.menu->zOrder() + 1});
     }

@@ -80,8 +80,8 @@ void LoadDistributeUIView::addRow(RowList& list, std::size_t row) {
     const Placement line{.anchor = anchor::kLeft, .scale = 0.5f * widthScale()};
     addBitmapText(parent, share.hero->GetName(), "n_heroName_green_words.fnt", point + windowAt(-0.18f, 0.022f), line)
         ->setColor(kNameColor);
-    share.pointLabel = addBitmapText(parent, "", "n_largeGreen.fnt", point + windowAt(-0.18f, -0.038f), line);
-    share.addedLabel = addBitmapText(parent, "", "n_largeGreen.fnt", point + windowAt(0.2f, 0), {.scale = line.scale});
+    share.pointLabel = addGreenValue(parent, "", point + windowAt(-0.18f, -0.038f), anchor::kLeft);
+    share.addedLabel = addGreenValue(parent, "", point + windowAt(0.2f, 0));
 
     Menu* menu = list.menu();
     share.plus = addButton(menu, "n_add_button.png", point + windowAt(0.3f, 0), [this, row] { addCallBack(row); });

@@ -29,10 +29,6 @@ void SkillUpgradeEquiUI::OnCreate() {
     loadLayout<SkillUpgradeEquiUIViewLoader>("SkillUpgradeChooseEqui.ccbi", "SkillUpgradeEquiUIView");
 }
 
-void SkillUpgradeEquiUI::UpData() {
-    if (BaseView* shown = shownView()) shown->onDataUpdate(true);
-}
-
 void SkillUpgradeEquiUIView::bind(Bindings& layout) {
     layout.menu("onButtonOK", &SkillUpgradeEquiUIView::onButtonOK);
     layout.menu("onButtonCancel", linkTo(GAME_EVENT_SKILLUPGRADE_EQU_CLOSE));
@@ -61,7 +57,7 @@ void SkillUpgradeEquiUIView::addRow(RowList& list, std::size_t row) {
     if (!book) return;
     const Point point = list.addRowFrame(row);
     Node* parent = list.container();
-    addItemIcon(parent, *book, point + windowAt(-0.27f, 0), {.frameScale = 1.15f});
+    addItemIcon(parent, *book, point + windowAt(-0.27f, 0), {.frameScale = kRoomyFrame});
     addText(parent, book->GetName(), point + windowAt(-0.18f, 0.03f),
             {.color = palette::kLime, .anchor = anchor::kLeft});
     addText(parent, book->GetType(), point + windowAt(-0.18f, -0.03f),

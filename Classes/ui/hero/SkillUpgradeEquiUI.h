@@ -10,10 +10,8 @@
 
 class SkillUpgradeEquiUI final : public UI {
 public:
-    SkillUpgradeEquiUI() : UI({.className = "SkillUpgradeEquiUI", .name = "selskillbook", .mutexGroup = 3}) {}
-
-    // Redraws even while another screen covers this one.
-    void UpData() override;
+    SkillUpgradeEquiUI()
+        : UI({.className = "SkillUpgradeEquiUI", .name = "selskillbook", .mutexGroup = 3, .redrawsCovered = true}) {}
 
 private:
     void CareEvent() override;

@@ -18,8 +18,7 @@ constexpr float kHeadScale = 0.8f;
 constexpr float kButtonScale = 0.75f;
 
 void itemInfoCallBack(ObjectHero& hero) {
-    dataPool().m_pSelectHero = &hero;
-    pushEvent(GAME_EVENT_HEROINFO_SHOW);
+    inspect(hero);
 }
 
 TapHandler openFor(ObjectHero& hero, GAME_EVENT_ID screen) {

@@ -17,23 +17,17 @@ using namespace engine;
 
 namespace {
 
-using Page = BagOwnUIView::Page;
-
 constexpr RowList::Shape kList{.corner = {0.05f, 0.182f}, .height = 0.52f, .rowHeight = 0.175f};
 constexpr float kButtonScale = 0.65f;
 constexpr float kFrameOverhang = 0.2f;
-
-Page pageOf(const Item& item) {
-    return Page{item.GetTableType()};
-}
 
 bool itemCanUse(const Item* item) {
     return item->Rule(RULE::CanUse);
 }
 
-std::vector<Handle<Item>> itemsOn(Page page) {
+std::vector<Handle<Item>> itemsOn(ItemType page) {
     std::vector<Item*> items = bagData().getItems(EM_ITEM_CONTAINER_TYPE::ItemBag);
-    std::erase_if(items, [page](const Item* item) { return pageOf(*item) != page; });
+    std::erase_if(items, [page](const Item* item) { return item->GetTableType() != page; });
     std::stable_partition(items.begin(), items.end(), itemCanUse);
     return handlesTo(items);
 }
@@ -56,7 +50,7 @@ void addRow(RowList& list, std::size_t row, Item& item) {
     addText(rows, concat(langText(Text::Count), ": ", item.GetCount()), point + windowAt(-0.18f, -0.05f),
             {.color = palette::kGold, .anchor = anchor::kLeft});
 
-    if (pageOf(item) != Page::Tools || !itemCanUse(&item)) return;
+    if (item.GetTableType() != ItemType::Tool || !itemCanUse(&item)) return;
     addCaptionedButton(
         list.menu(), "n_use_text.png", point + windowAt(0.28f, -0.04f), [tool = Handle(&item)] { useCallBack(tool); },
         kButtonScale);
@@ -79,17 +73,17 @@ void BagOwnUIView::bind(Bindings& layout) {
     layout.member("mSkillCard", mSkillCard);
     layout.member("mTools", mTools);
     layout.member("mEmptyNote", mEmptyNote);
-    layout.menu("onButtonExperienceCard", [this] { turnTo(Page::ExperienceCards); });
-    layout.menu("onButtonSkillCard", [this] { turnTo(Page::SkillCards); });
-    layout.menu("onButtonTools", [this] { turnTo(Page::Tools); });
+    layout.menu("onButtonExperienceCard", [this] { turnTo(ItemType::ExperienceCard); });
+    layout.menu("onButtonSkillCard", [this] { turnTo(ItemType::SkillBook); });
+    layout.menu("onButtonTools", [this] { turnTo(ItemType::Tool); });
 }
 
 void BagOwnUIView::onDataUpdate(bool redraw) {
     mMainStatus->onDataUpdate(redraw);
     if (!redraw) return;
-    markPageButton(*mExperienceCard, Page::ExperienceCards);
-    markPageButton(*mSkillCard, Page::SkillCards);
-    markPageButton(*mTools, Page::Tools);
+    markPageButton(*mExperienceCard, ItemType::ExperienceCard);
+    markPageButton(*mSkillCard, ItemType::SkillBook);
+    markPageButton(*mTools, ItemType::Tool);
 
     const auto items = itemsOn(mPage);
     mEmptyNote->setVisible(items.empty());
@@ -99,13 +93,13 @@ void BagOwnUIView::onDataUpdate(bool redraw) {
     }));
 }
 
-void BagOwnUIView::turnTo(Page page) {
+void BagOwnUIView::turnTo(ItemType page) {
     if (page != mPage) pushEvent(GAME_EVENT_BAGOWN_UPDATA);
     mPage = page;
     SoundSystem::playClickEffect();
     onDataUpdate(true);
 }
 
-void BagOwnUIView::markPageButton(MenuItem& button, Page page) const {
+void BagOwnUIView::markPageButton(MenuItem& button, ItemType page) const {
     button.setNormalImage(page == mPage ? "n_button_seledBig.png" : "n_home_button.png");
 }

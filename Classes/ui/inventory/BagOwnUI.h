@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/UI.h"
+#include "server/Common/ItemData.h"
 #include "ui/element/MainStatusView.h"
 #include "ui/element/RowList.h"
 
@@ -16,16 +17,13 @@ private:
 
 class BagOwnUIView final : public BaseView {
 public:
-    // The table type of the items that a page lists.
-    enum class Page { ExperienceCards = 2, SkillCards = 3, Tools = 4 };
-
     void onDataUpdate(bool redraw) override;
 
 private:
     void bind(engine::Bindings& layout) override;
 
-    void turnTo(Page page);
-    void markPageButton(engine::MenuItem& button, Page page) const;
+    void turnTo(ItemType page);
+    void markPageButton(engine::MenuItem& button, ItemType page) const;
 
     engine::RefPtr<MainStatusView> mMainStatus;
     engine::RefPtr<engine::MenuItem> mExperienceCard;
@@ -33,7 +31,7 @@ private:
     engine::RefPtr<engine::MenuItem> mTools;
     engine::RefPtr<engine::Node> mEmptyNote;
 
-    Page mPage = Page::Tools;
+    ItemType mPage = ItemType::Tool;
     engine::RefPtr<RowList> mList;
 };
 

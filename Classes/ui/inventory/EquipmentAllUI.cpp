@@ -14,7 +14,7 @@ namespace {
 
 constexpr float kFrameSide = 78;
 constexpr Point kCountOffset{0.415f * kFrameSide, -0.415f * kFrameSide};
-constexpr int kCountZOrder = 101;
+constexpr int kCountZ = 101;
 
 PagedGrid::Shape gridShape() {
     return {.corner = {0.15f, 0.27f},
@@ -29,8 +29,7 @@ PagedGrid::Shape gridShape() {
 
 void itemInfoCallBack(Item* item) {
     if (!item) return;
-    dataPool().m_pSelectItem = item;
-    pushEvent(GAME_EVENT_EQUIPMENTINSPECT_SHOW);
+    inspect(*item);
     SoundSystem::playClickEffect(GAME_CLICK_EFFECT::Select);
 }
 
@@ -43,7 +42,7 @@ void addPiece(const PagedGrid::Cell& cell, ItemEquip* piece) {
     frame->setCascading(true);
     if (lacking) return frame->setColor(palette::kDimmed);
     addBitmapText(cell.page, std::to_string(piece->GetCounterNum()), "n_summonerLv.fnt", cell.at + kCountOffset,
-                  {.z = kCountZOrder});
+                  {.z = kCountZ});
 }
 
 }  // namespace

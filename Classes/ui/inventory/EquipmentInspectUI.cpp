@@ -129,7 +129,7 @@ void EquipmentInspectUIView::showProducts(const Item& item) {
         Item* product = products[cell.index];
         if (!product) return;
         addItemButton(cell.menu, *product, cell.at, eQuipInfoCallBack,
-                      {.scale = kIconScale, .frameScale = 1.15f * kIconScale});
+                      {.scale = kIconScale, .frameScale = kRoomyFrame * kIconScale});
     }));
 }
 

@@ -22,7 +22,7 @@ constexpr TextStyle kGoldLine{.color = palette::kGold, .anchor = anchor::kLeft};
 
 TapHandler browse(EquipSubClass kind) {
     return [kind] {
-        pushEvent(GAME_EVENT_EQUIPMENTALL_SHOW, {std::to_string(static_cast<int>(kind))});
+        pushEvent(GAME_EVENT_EQUIPMENTALL_SHOW, {concat(kind)});
         SoundSystem::playClickEffect();
     };
 }
@@ -63,7 +63,7 @@ void equipmentSellUIView::addRow(RowList& list, std::size_t row) {
 
     const Point point = list.addRowFrame(row);
     Node* rows = list.container();
-    addItemIcon(rows, *piece, point + windowAt(-0.28f, 0), {.frameScale = 1.15f});
+    addItemIcon(rows, *piece, point + windowAt(-0.28f, 0), {.frameScale = kRoomyFrame});
     addText(rows, piece->GetName(), point + windowAt(-0.2f, 0.044f),
             {.color = palette::kLime, .anchor = anchor::kLeft});
     addText(rows, langText(Text::SellChosen), point + windowAt(-0.2f, 0), kGoldLine);
@@ -83,8 +83,7 @@ void equipmentSellUIView::addCounter(RowList& list, std::size_t row) {
     mCounters[row] = {
         .plus = addStep("n_add_button.png", 0.3f, 1),
         .minus = addStep("n_sub_button.png", 0.12f, -1),
-        .chosenOfOwned = addBitmapText(list.container(), "", "n_largeGreen.fnt", point + windowAt(-0.06f, 0),
-                                       {.anchor = anchor::kLeft, .scale = widthScale() * 0.5f}),
+        .chosenOfOwned = addGreenValue(list.container(), "", point + windowAt(-0.06f, 0), anchor::kLeft),
         .chosen = addText(list.container(), "", point + windowAt(0.21f, 0), {.color = palette::kGold}),
     };
     showCount(row);
@@ -101,7 +100,7 @@ void equipmentSellUIView::showCount(std::size_t row) {
     const Counter& counter = mCounters[row];
     setAvailable(counter.plus, lot.chosen < lot.owned());
     setAvailable(counter.minus, lot.chosen > 0);
-    counter.chosenOfOwned->setText(concat(lot.chosen, '/', lot.owned()));
+    counter.chosenOfOwned->setText(concat(lot.chosen, "/", lot.owned()));
     counter.chosen->setText(std::to_string(lot.chosen));
 }
 

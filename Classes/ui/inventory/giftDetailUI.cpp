@@ -17,6 +17,8 @@ using namespace engine;
 
 namespace {
 
+constexpr Opacity kDimming = 175;
+
 void onButtonOK() {
     askToClose(GAME_EVENT_GIFTDETAIL_SHOW);
     SoundSystem::playClickEffect();
@@ -41,7 +43,7 @@ void giftDetailUIView::onDataUpdate(bool redraw) {
     if (!redraw || !screen) return;
 
     removeAllChildren();
-    addChild(ColorLayer::create(palette::kBlack, 175));
+    addChild(ColorLayer::create(palette::kBlack, kDimming));
     if (screen->giftId() == giftDetailUI::kNoGift) {
         updataFailed();
     } else {
@@ -87,6 +89,6 @@ void giftDetailUIView::addItems(Row gift) {
         const Size size = addItemIcon(this, *item, at, {.scale = 0.8f, .frameScale = 1})->contentSize();
         if (place >= counts.size() || counts[place] <= 0) continue;
         addBitmapText(this, std::to_string(counts[place]), "n_largeWhite.fnt", at + size.at(0.4f, -0.4f),
-                      {.anchor = {1, 1}});
+                      {.anchor = anchor::kTopRight});
     }
 }

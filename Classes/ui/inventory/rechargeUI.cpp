@@ -48,7 +48,7 @@ void addOffer(RowList& list, std::size_t row, const Offer& offer, TapHandler onT
             {.color = palette::kLime, .anchor = anchor::kLeft, .box = line});
     addText(rows, offer.price, point + windowAt(0.33f, 0.03f),
             {.anchor = anchor::kRight, .box = line, .align = HAlign::Right});
-    if (offer.note == "-1") return;
+    if (offer.note == kNoValue) return;
     addText(rows, offer.note, point + windowAt(-0.18f, -0.05f),
             {.color = palette::kGold, .anchor = anchor::kLeft, .box = windowPart(offer.noteWidth, 0.1f)});
 }

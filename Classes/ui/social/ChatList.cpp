@@ -30,8 +30,8 @@ struct Side {
     Insets insets;
     Point bubbleOffset;
 };
-constexpr Side kOwnSide{{1, 0}, 0.925f, 0.925f, "chat_messageBg_self.png", {30, 30, 40, 30}, {15, -25}};
-constexpr Side kOtherSide{{0, 0}, 0.025f, 0, "chat_messageBg_other.png", {40, 30, 30, 30}, {-10, -25}};
+constexpr Side kOwnSide{anchor::kBottomRight, 0.925f, 0.925f, "chat_messageBg_self.png", {30, 30, 40, 30}, {15, -25}};
+constexpr Side kOtherSide{anchor::kBottomLeft, 0.025f, 0, "chat_messageBg_other.png", {40, 30, 30, 30}, {-10, -25}};
 
 // What stands before a line's first space is not part of what was said.
 std::string_view spokenPart(std::string_view content) {

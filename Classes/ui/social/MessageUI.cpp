@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "core/EventArguments.h"
 #include "core/SoundSystem.h"
 #include "core/Text.h"
 #include "core/UtilTools.h"
@@ -178,9 +179,9 @@ void MessageUIView::onButtonMsgDelete(const Message* mail) {
 }
 
 void MessageUIView::onButtonMsgRevenge(const Message* mail) {
-    if (!mail || !mail->CanRevenge()) return showTip(langText(Text::RevengeUnavailable));
+    if (!mail || !mail->CanRevenge()) return showTip(Text::RevengeUnavailable);
     SendLogicPacket::AskMessageRevengeWood(mail->getIndex());
-    pushEvent(GAME_EVENT_BASE_ACTIVITY_SHOW, {"0", "Revenge"});
+    pushEvent(GAME_EVENT_BASE_ACTIVITY_SHOW, {concat(HeroBasePage::WoodRaid), argument::kRevenge});
 }
 
 void MessageUIView::__openMessage(Message* mail) {

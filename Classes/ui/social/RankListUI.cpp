@@ -14,6 +14,7 @@
 #include "framework/dialog/ModalDialogView.h"
 #include "net/SendLogicPacket.h"
 #include "ui/element/HeroHead.h"
+#include "ui/element/TimeText.h"
 
 using namespace engine;
 
@@ -125,8 +126,7 @@ void RankListUIView::createMySelf(Point at) {
 
 void RankListUIView::updateTime() {
     if (!mCountdown) return;
-    const auto left = static_cast<unsigned>(sportsData().awardCountdown);
-    mCountdown->setText(concat(langText(Text::NextAwardLabel), UtilTools::ConvertMillisecondToTimeString(left)));
+    mCountdown->setText(concat(langText(Text::NextAwardLabel), clockText(sportsData().awardCountdown)));
 }
 
 void RankListUIView::detailCallBack(const Competitor* leader) {

@@ -26,8 +26,7 @@ void chooseTeam() {
 
 void openHero(ObjectHero& hero) {
     if (hero.GetGUID() == playerData().goddessHero) return pushEvent(GAME_EVENT_HEROFIGHTCHOOSE_SHOW);
-    dataPool().m_pSelectHero = &hero;
-    pushEvent(GAME_EVENT_HEROINFO_SHOW);
+    inspect(hero);
 }
 
 void openTasks() {

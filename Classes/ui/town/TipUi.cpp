@@ -1,5 +1,6 @@
 #include "ui/town/TipUi.h"
 
+#include "core/EventArguments.h"
 #include "engine/action/Actions.h"
 #include "framework/Compose.h"
 #include "framework/SceneManger.h"
@@ -16,7 +17,7 @@ void popUp(const tGameEventData& event) {
     auto* tip = make<TipView>();
     tip->setZOrder(kZOrder);
     SceneManger::GetSingleton()->AddChildToScene(tip, false);
-    if (event.text(1) == "1") {
+    if (event.text(1) == argument::kConnecting) {
         tip->showConnecting();
     } else {
         tip->showTip(event.text(0));

@@ -2,14 +2,13 @@
 
 #include <algorithm>
 
-#include "core/UtilTools.h"
 #include "data/DataPool.h"
+#include "data/object/ObjectHero.h"
 #include "data/object/PlayerData.h"
 #include "ui/element/Navigation.h"
 
 namespace {
 
-constexpr int kHeroLevelLead = 5;
 constexpr int kHighestHeroLevel = 75;
 
 }  // namespace
@@ -33,6 +32,6 @@ void UserUpgradeUIView::bind(engine::Bindings& layout) {
 void UserUpgradeUIView::onDataUpdate(bool redraw) {
     if (!redraw) return;
     const int level = playerData().GetLevel();
-    mUserLvl->setText(UtilTools::IntToString(level));
-    mUserMaxLvl->setText(UtilTools::IntToString(std::min(level + kHeroLevelLead, kHighestHeroLevel)));
+    mUserLvl->setText(std::to_string(level));
+    mUserMaxLvl->setText(std::to_string(std::min(level + ObjectHero::kLevelsAbovePlayer, kHighestHeroLevel)));
 }

@@ -13,6 +13,12 @@
 using namespace engine;
 using namespace engine::action;
 
+namespace {
+
+constexpr Opacity kDimming = 200;
+
+}  // namespace
+
 void placardUI::CareEvent() {
     on(GAME_EVENT_PLACARD_SHOW, [this](const tGameEventData& event) { Show(event.args.empty()); });
 }
@@ -22,7 +28,7 @@ void placardUI::OnCreate() {
 }
 
 placardUIView::placardUIView() {
-    addChild(ColorLayer::create(palette::kBlack, 200));
+    addChild(ColorLayer::create(palette::kBlack, kDimming));
     mContent = addChild(Layer::create());
     addBoard();
     addEntries();

@@ -62,13 +62,13 @@ void userInfoUIView::onDataUpdate(bool redraw) {
     if (!redraw) return;
     const PlayerData& player = playerData();
     mUserName->setText(player.getName());
-    mUserLvl->setText(UtilTools::IntToString(player.GetLevel()));
-    mUserExp->setText(UtilTools::IntToString(player.exp));
-    mUserHero->setText(concat(player.GetFightHeroCount(), '/', kMostFighters));
-    mUserGem->setText(UtilTools::IntToString(player.gem));
-    mUserCoin->setText(UtilTools::IntToString(player.coin));
-    mUserWood->setText(UtilTools::IntToString(player.wood));
-    mUserAct->setText(concat(player.actionPoints, '/', PlayerData::kMaxActionPoints));
+    mUserLvl->setText(std::to_string(player.GetLevel()));
+    mUserExp->setText(std::to_string(player.exp));
+    mUserHero->setText(concat(player.GetFightHeroCount(), "/", kMostFighters));
+    mUserGem->setText(std::to_string(player.gem));
+    mUserCoin->setText(std::to_string(player.coin));
+    mUserWood->setText(std::to_string(player.wood));
+    mUserAct->setText(concat(player.actionPoints, "/", PlayerData::kMaxActionPoints));
 
     if (sportsData().rank == SportsData::kNoRank) SendLogicPacket::EnterArena();
     rankLevelUpdata();
@@ -76,7 +76,7 @@ void userInfoUIView::onDataUpdate(bool redraw) {
 
 void userInfoUIView::rankLevelUpdata() {
     const int rank = sportsData().rank;
-    mUserRank->setText(rank == SportsData::kNoRank ? langText(Text::Unranked) : UtilTools::IntToString(rank));
+    mUserRank->setText(rank == SportsData::kNoRank ? langText(Text::Unranked) : std::to_string(rank));
 }
 
 void userInfoUIView::onButtonPur() {

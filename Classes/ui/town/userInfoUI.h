@@ -14,10 +14,9 @@ private:
     void OnCreate() override;
 };
 
-class userInfoUIView final : public BaseView, public ModalDialogDelegate {
+class userInfoUIView final : public BaseView, private ModalDialogDelegate {
 public:
     void onDataUpdate(bool redraw) override;
-    void dialogDidClick(int button, ModalDialogView* dialog) override;
 
     // The server has refused a purchase of action points for want of coins.
     void buyAction();
@@ -25,6 +24,7 @@ public:
 
 private:
     void bind(engine::Bindings& layout) override;
+    void dialogDidClick(int button, ModalDialogView* dialog) override;
 
     void onButtonPur();
     void onButtonGift();

@@ -5,7 +5,7 @@
 #include "core/table/Columns.h"
 
 bool hasPicture(Row envoy) {
-    return envoy && envoy.text(QuJing::Picture) != "-1";
+    return envoy && envoy.text(QuJing::Picture) != kNoValue;
 }
 
 void EnvoyCard::bind(engine::Bindings& layout) {

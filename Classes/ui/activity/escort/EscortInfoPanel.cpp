@@ -9,6 +9,7 @@
 #include "data/DataPool.h"
 #include "data/activity/QuJingData.h"
 #include "framework/Compose.h"
+#include "ui/element/TimeText.h"
 
 void EscortInfoPanel::bind(engine::Bindings& layout) {
     layout.member("mNodeshiZheXinxi", mNodeshiZheXinxi);
@@ -29,7 +30,7 @@ void EscortInfoPanel::open(const QuJingPlayerData& escort, bool isOwn) {
     mCard.show(QuJingData::getTableDataById(escort.envoyId));
     mShiZheLevel->setText(langText(Text::EscortOwnerLevel, escort.level));
     mShiZheZhuRen->setText(langText(Text::EscortOwner, escort.ownerName));
-    mShiZheTime->setText(langText(Text::EscortTimeLeft, UtilTools::ConvertMillisecondToTimeString(escort.countdown)));
+    mShiZheTime->setText(langText(Text::EscortTimeLeft, clockText(escort.countdown)));
     mShiZheJiangLi->setText(langText(Text::EscortAward, escort.awardWood, escort.awardExp));
     mShiZheLJGet->setText(langText(Text::EscortRobGain, escort.robWood, escort.robExp));
     const Row limit = findRow(TableId::Config, ConfigKey::EscortRobbedLimit);

@@ -46,8 +46,8 @@ void EscortRoad::show(const std::vector<QuJingPlayerData*>& escorts, const QuJin
         traveller.button->setVisible(visible);
         traveller.button->setZOrder(layer);
         if (escort == own && visible) {
-            mOwnFlag =
-                addPicture(mRoad, "n_qj_selfflag.png", place + Point{kReach, -kReach}, {.anchor = {1, 0}, .z = layer});
+            mOwnFlag = addPicture(mRoad, "n_qj_selfflag.png", place + Point{kReach, -kReach},
+                                  {.anchor = anchor::kBottomRight, .z = layer});
         }
     }
 }

@@ -6,7 +6,6 @@
 #include "core/Text.h"
 #include "core/UtilTools.h"
 #include "data/DataPool.h"
-#include "data/activity/HeroAltarData.h"
 #include "data/item/SelfBagData.h"
 #include "data/object/ObjectManager.h"
 #include "data/object/PlayerData.h"
@@ -85,7 +84,7 @@ void AltarPage::select(std::size_t index) {
 void AltarPage::updateAltarTextData(const HeroAltar& altar) {
     hub().flame().putOut();
     showDamage(playerData().GetSacrificeDamage(), altar.getLimit());
-    mUseStoneNum->setText(concat(altar.getCostItemNum()));
+    mUseStoneNum->setText(std::to_string(altar.getCostItemNum()));
     mCurStoneNum->setText(concat(bagData().getItemNumByTableId(altar.getCostItem())));
     showAwards();
 }
@@ -97,8 +96,7 @@ void AltarPage::showDamage(int damage, int limit) {
     ProgressView* bar = mProgressPos->addChild(ProgressView::createProgress("n_xj_progress.png"));
     bar->setProgressValue(limit > 0 ? static_cast<float>(damage) * 100 / static_cast<float>(limit) : 0);
     bar->setPosition(trough.at(0, 0.5f));
-    addBitmapText(mProgressPos, concat(damage, "/", limit), "n_largeGreen.fnt", trough.center(),
-                  {.scale = widthScale() * 0.5f});
+    addGreenValue(mProgressPos, concat(damage, "/", limit), trough.center());
 }
 
 void AltarPage::showAwards() {

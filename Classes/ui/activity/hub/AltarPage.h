@@ -4,10 +4,9 @@
 #include <array>
 #include <optional>
 
+#include "data/activity/HeroAltarData.h"
 #include "engine/widget/MenuItem.h"
 #include "ui/activity/hub/ActivityPage.h"
-
-class HeroAltar;
 
 class AltarPage final : public ActivityPage {
 public:
@@ -19,8 +18,6 @@ public:
     void dialogDidClick(int button, ModalDialogView* dialog) override;
 
 private:
-    static constexpr std::size_t kAltars = 5;
-
     void initAltarData();
     void select(std::size_t index);
     void updateAltarTextData(const HeroAltar& altar);

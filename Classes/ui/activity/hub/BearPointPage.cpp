@@ -53,10 +53,10 @@ void BearPointPage::show() {
 
 void BearPointPage::updateBearTextData() {
     mBearNum->setText(concat(playerData().bearPointPurchases, "/", configValue(ConfigKey::BearPointPurchaseLimit)));
-    mBearValue->setText(concat(playerData().freeBearPoints));
+    mBearValue->setText(std::to_string(playerData().freeBearPoints));
     for (std::size_t slot = 0; slot < mCost.size(); ++slot) {
         const auto offer = GameHelper::getBuyBearPointCost(static_cast<int>(slot) + 1);
-        mCost[slot]->setText(offer ? concat(offer->price) : "");
+        mCost[slot]->setText(offer ? std::to_string(offer->price) : "");
         mBearInfo[slot]->setText(offer ? langText(Text::BearPointAmount, offer->amount) : "");
     }
 }

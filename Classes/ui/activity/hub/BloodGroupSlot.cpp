@@ -18,7 +18,7 @@ constexpr int kNoItem = -1;
 constexpr int kHidden = 1;
 constexpr float kItemScale = 0.82f;
 constexpr float kHeadScale = 0.4f;
-constexpr int kBadgeZOrder = 100;
+constexpr int kBadgeZ = 100;
 
 }  // namespace
 
@@ -46,7 +46,7 @@ void BloodGroupSlot::showItemAward(int itemId) {
     if (!item) return;
     Sprite* icon = addCentredPicture(addCentredPicture(mBattleAward, "equipmentBK.png"), item->icon, kItemScale);
     if (Sprite* badge = GameHelper::getSpriteLevel(item->level)) {
-        addAt(icon, badge, icon->contentSize().center(), {.z = kBadgeZOrder});
+        addAt(icon, badge, icon->contentSize().center(), {.z = kBadgeZ});
     }
 }
 

@@ -10,6 +10,7 @@
 #include "framework/Compose.h"
 #include "net/SendLogicPacket.h"
 #include "ui/activity/cheeseActivityUI.h"
+#include "ui/activity/escort/EnvoyCard.h"
 #include "ui/element/HeroHead.h"
 #include "ui/element/Navigation.h"
 
@@ -17,8 +18,6 @@ using namespace engine;
 
 namespace {
 
-// Its periods hold for all the envoys.
-constexpr int kFirstEnvoy = 1;
 constexpr float kHeadScale = 0.605f;
 
 }  // namespace
@@ -58,7 +57,8 @@ void EscortPage::hide() {
 }
 
 void EscortPage::updateQujingTextData() {
-    const std::string times = openingTimes(QuJingData::getTableDataById(kFirstEnvoy));
+    // The lowest envoy's periods hold for all of them.
+    const std::string times = openingTimes(QuJingData::getTableDataById(kLowestEnvoy));
     if (!times.empty()) mYaYunTime1->setText(langText(Text::EscortHours, times));
     mYaYunTime2->setText(langText(Text::EscortHint));
     mYaYunTime3->setText(langText(Text::EscortRobHint));

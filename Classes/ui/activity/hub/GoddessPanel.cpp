@@ -15,7 +15,7 @@ using namespace engine;
 namespace {
 
 // The layout puts her frame above this, and her name and values above the frame.
-constexpr int kFigureZOrder = 10;
+constexpr int kFigureZ = 10;
 
 }  // namespace
 
@@ -38,7 +38,7 @@ void GoddessPanel::update() {
     const ObjectHero* goddess = objectManager().find<ObjectHero>(playerData().goddessHero);
     if (!goddess || !goddess->hasServerData()) return;
 
-    renew(mPictures, mGoddessInfo, kFigureZOrder);
+    renew(mPictures, mGoddessInfo, kFigureZ);
     showFigure(*goddess);
     showSkills(*goddess);
     showStamp();
@@ -52,8 +52,8 @@ void GoddessPanel::showFigure(const ObjectHero& goddess) {
     mHeroColor->setPicture(GameHelper::showcasePicture(goddess.GetColorId()));
     addPicture(mPictures, goddess.GetBody(), mHeroImagePos->position() + Point{0, 0.2f * mHeroImagePos->height()});
     mHeroDesc->setText(goddess.GetName());
-    mHeroHP->setText(concat(goddess.GetHP() - goddess.getEquipAddHP()));
-    mHeroMP->setText(concat(goddess.GetMP() - goddess.getEquipAddMP()));
+    mHeroHP->setText(std::to_string(goddess.GetHP() - goddess.getEquipAddHP()));
+    mHeroMP->setText(std::to_string(goddess.GetMP() - goddess.getEquipAddMP()));
 }
 
 void GoddessPanel::showSkills(const ObjectHero& goddess) {
@@ -68,9 +68,9 @@ void GoddessPanel::showSkills(const ObjectHero& goddess) {
 
 void GoddessPanel::showStamp() {
     using namespace action;
-    mShakeStamp->runAction(sequence(scaleTo(0, 2), scaleTo(0.12f, 0.95f), scaleTo(0.08f, 1.03f), scaleTo(0.08f, 1)));
+    mShakeStamp->runAction(sequence(scaleTo(0, 2), stampDown()));
     if (!mStampNumber) {
         mStampNumber = addBitmapText(mShakeStamp, "", "n_largeWhite.fnt", mShakeStamp->contentSize().center());
     }
-    mStampNumber->setText(concat(playerData().stampNumber));
+    mStampNumber->setText(std::to_string(playerData().stampNumber));
 }

@@ -17,6 +17,7 @@
 #include "net/SendLogicPacket.h"
 #include "server/Common/FixedText.h"
 #include "ui/activity/cheeseActivityUI.h"
+#include "ui/element/TimeText.h"
 
 using namespace engine;
 
@@ -24,7 +25,6 @@ namespace {
 
 constexpr int kUsualShakeSeconds = 60;
 constexpr std::size_t kLongestShareText = 10'239;
-constexpr std::string_view kHoursPart = "00:";
 
 }  // namespace
 
@@ -91,9 +91,8 @@ void ShakePage::showStep(ShakeStep step) {
 }
 
 void ShakePage::updateShakeLayer() {
-    const auto left = static_cast<unsigned>(huoDongData().getShakeTime());
-    mShakeTime->setText(UtilTools::ConvertMillisecondToTimeString(left).substr(kHoursPart.size()));
-    mShakeCount->setText(concat(huoDongData().getShakeNum()));
+    mShakeTime->setText(minutesText(huoDongData().getShakeTime()));
+    mShakeCount->setText(std::to_string(huoDongData().getShakeNum()));
 }
 
 void ShakePage::updateWaitLayer() {

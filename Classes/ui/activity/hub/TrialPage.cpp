@@ -14,6 +14,12 @@
 
 using namespace engine;
 
+namespace {
+
+constexpr int kTriesPerDay = 3;
+
+}  // namespace
+
 void TrialPage::bind(Bindings& layout) {
     layout.member(concat("mNodePos", mPlace.name), mPage);
     for (int number = 1; Stage & stage : mStages) {
@@ -40,7 +46,7 @@ void TrialPage::show() {
 void TrialPage::Stage::show(const HuoDong& trial) const {
     name->setText(trial.getName());
     terms->setText(langText(Text::TrialTerms, trial.getLevelNeed(), trial.getCopySceneNeedAction()));
-    tries->setText(concat(langText(Text::TriesLabel), trial.getNum(), "/3"));
+    tries->setText(concat(langText(Text::TriesLabel), trial.getNum(), "/", kTriesPerDay));
     if (trial.getState() == HuoDongState::Closed) return;
 
     button->setVisible(trial.isRunning());
