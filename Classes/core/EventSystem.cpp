@@ -46,7 +46,9 @@ void EventSystem::Release() {
 }
 
 void EventSystem::Tick(unsigned) {
-    for (std::size_t next = 0; next < mQueue.size(); ++next) deliver(mQueue[next]);
+    // Listeners add to the queue meanwhile, which no iterator would survive.
+    std::size_t next = 0;
+    while (next < mQueue.size()) deliver(mQueue[next++]);
     mQueue.clear();
 }
 

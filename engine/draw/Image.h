@@ -55,7 +55,7 @@ public:
     bool savePng(const std::string& path) const;
 
 private:
-    std::size_t index(int x, int y) const { return static_cast<std::size_t>(y * mWidth + x); }
+    std::size_t index(int x, int y) const { return static_cast<std::size_t>(y) * mWidth + x; }
 
     int mWidth = 0;
     int mHeight = 0;

@@ -93,6 +93,7 @@ private:
     template <class T>
     void move(std::map<std::string, T>& values) {
         std::vector<std::string> names;
+        names.reserve(values.size());
         for (const auto& entry : values) names.push_back(entry.first);
         for (const std::string& name : record(std::move(names))) (*this)(name, values[name]);
     }
@@ -100,6 +101,7 @@ private:
     template <class T>
     void move(std::map<int, T>& values) {
         std::vector<std::string> names;
+        names.reserve(values.size());
         for (const auto& entry : values) names.push_back(std::to_string(entry.first));
         for (const std::string& name : record(std::move(names))) (*this)(name, values[std::stoi(name)]);
     }

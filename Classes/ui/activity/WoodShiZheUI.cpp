@@ -1,5 +1,7 @@
 #include "ui/activity/WoodShiZheUI.h"
 
+#include <cmath>
+
 #include "core/Tables.h"
 #include "core/Text.h"
 #include "core/UtilTools.h"
@@ -22,7 +24,7 @@ namespace {
 enum class Question { Refresh, Jump };
 
 int awardOf(Row envoy, QuJing hundredths) {
-    return static_cast<int>(static_cast<float>(envoy.integer(hundredths)) * 0.01f + 0.5f);
+    return static_cast<int>(std::trunc(static_cast<float>(envoy.integer(hundredths)) * 0.01f + 0.5f));
 }
 
 std::string journeyLine(Row envoy) {

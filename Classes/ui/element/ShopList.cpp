@@ -25,7 +25,7 @@ void describe(Node* rows, Point point, const Item& item, EM_SHOP_IDTYPE shop) {
 
 }  // namespace
 
-RowList* ShopList::create(const RowList::Shape& shape, EM_SHOP_IDTYPE shop, ItemHandler onBuy) {
+RowList* ShopList::create(const RowList::Shape& shape, EM_SHOP_IDTYPE shop, const ItemHandler& onBuy) {
     const auto goods = static_cast<std::size_t>(shopData().GetShopSize(shop));
     return RowList::create(shape, goods, [shop, onBuy](RowList& list, std::size_t row) {
         Item* item = shopData().getItem(shop, static_cast<int>(row));

@@ -15,5 +15,5 @@ public:
 
     ShopList() = delete;
 
-    static RowList* create(const RowList::Shape& shape, EM_SHOP_IDTYPE shop, ItemHandler onBuy);
+    static RowList* create(const RowList::Shape& shape, EM_SHOP_IDTYPE shop, const ItemHandler& onBuy);
 };

@@ -97,7 +97,8 @@ void rechargeUIView::onDataUpdate(bool redraw) {
     if (!redraw || charges.empty()) return;
 
     discard(mList);
-    mList = addChild(RowList::create(kList, static_cast<std::size_t>(charges.size() + exchanges.size())));
+    const int offers = charges.size() + exchanges.size();
+    mList = addChild(RowList::create(kList, static_cast<std::size_t>(offers)));
     std::size_t row = 0;
     for (const Row charge : charges) addChargeRow(row++, charge);
     for (const Row exchange : exchanges) addExchangeRow(row++, exchange);

@@ -48,7 +48,7 @@ std::string timeOf(const Message& mail) {
 
 // The whole words that fit a row.
 std::string previewOf(const Message& mail) {
-    const std::string text = mail.getContex();
+    std::string text = mail.getContex();
     if (text.size() <= kPreviewBytes) return text;
     const std::string_view start = utf8Prefix(text, kPreviewBytes - 2);
     return concat(start.substr(0, start.rfind(' ')), "...");

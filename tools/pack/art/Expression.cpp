@@ -40,6 +40,10 @@ constexpr Operator kOperators[] = {
     {"%", 5, [](Operand a, Operand b) { return Value(std::fmod(a.number(), b.number())); }},
 };
 
+Expression constant(Value value) {
+    return [fixed = std::move(value)](const Scope&) { return fixed; };
+}
+
 class Parser {
 public:
     explicit Parser(std::string_view text) : mRest(text) {}
@@ -103,12 +107,12 @@ private:
             return inner;
         }
         if (accept("'")) {
-            const Value text = take(std::min(mRest.find('\''), mRest.size()));
+            Value text = take(std::min(mRest.find('\''), mRest.size()));
             expect("'");
-            return [text](const Scope&) { return text; };
+            return constant(std::move(text));
         }
         const std::string name = word();
-        if (const Value literal = name; literal.isNumber()) return [literal](const Scope&) { return literal; };
+        if (Value literal = name; literal.isNumber()) return constant(std::move(literal));
         if (accept("[")) return lookUp(name);
         return accept("(") ? call(name) : variable(name);
     }

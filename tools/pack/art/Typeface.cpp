@@ -73,8 +73,8 @@ std::string Typeface::wrap(const std::string& text, double lineWidth) const {
         for (const std::string& word : split(paragraph, ' ')) {
             if (line.empty()) {
                 line = word;
-            } else if (width(line + ' ' + word) <= lineWidth) {
-                line += ' ' + word;
+            } else if (std::string longer = fmt::format("{} {}", line, word); width(longer) <= lineWidth) {
+                line = std::move(longer);
             } else {
                 wrapped += std::exchange(line, word) + '|';
             }

@@ -36,7 +36,8 @@ std::vector<Place> placeColumns(const TableSource& table, const Enumeration& cod
         const Enumerator* position = findEnumerator(code, column.name);
         if (!position) throw SourceError(column.where, fmt::format("Columns.h has no column '{}'", column.name));
         for (int repetition = 0; repetition < column.repeats; ++repetition) {
-            const auto index = static_cast<std::size_t>(position->value + repetition * column.stride);
+            const int number = position->value + repetition * column.stride;
+            const auto index = static_cast<std::size_t>(number);
             places.resize(std::max(places.size(), index + 1));
             if (places[index].column) throw SourceError(position->where, "two columns have this position");
             places[index] = {&column, repetition};
@@ -58,8 +59,8 @@ std::string typeOf(const Place& place) {
 
 template <class CellOf>
 std::string lineOf(const std::vector<Place>& places, CellOf cellOf) {
-    std::vector<std::string> cells;
-    for (const Place& place : places) cells.push_back(cellOf(place));
+    std::vector<std::string> cells(places.size());
+    std::ranges::transform(places, cells.begin(), cellOf);
     return fmt::format("{}\n", fmt::join(cells, "\t"));
 }
 
@@ -81,7 +82,7 @@ Product writeTable(Workbook& workbook, const TableSource& table, const std::stri
     for (const SourceRow& row : table.rows) {
         const std::string line = lineOf(places, [&](const Place& place) -> std::string {
             if (!place.column) return "-1";
-            const std::string value = workbook.cell(table, row, place.column->name, place.repetition).text();
+            std::string value = workbook.cell(table, row, place.column->name, place.repetition).text();
             const SourceLine& where = workbook.formulaOf(table, row, place.column->name).where;
             followReference(workbook, place.column->target, value, where, product.references);
             return value;
