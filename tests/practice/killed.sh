@@ -6,12 +6,13 @@ work=$(mktemp -d)
 game=''
 trap 'kill -KILL $game 2> /dev/null || true; rm -rf "$work"' EXIT
 
-cp -R "$(dirname "$(readlink -f "$0")")/../fixtures/veteran" "$work/home"
-login=('until loginUi' 'tap loginenterhover.png' 'until placardUI' 'wait 0.5' 'tap close.png' 'until not placardUI' 'wait 1')
+fixtures=$(dirname "$(readlink -f "$0")")/../fixtures
+login=$fixtures/logins/veteran.lumo
+cp -R "$fixtures/veteran" "$work/home"
 
-printf '%s\n' "${login[@]}" 'tap onNavg4' 'until HeroRecruitUI' 'wait 2' 'expect "Free refreshes: 3"' \
+printf '%s\n' 'tap onNavg4' 'until HeroRecruitUI' 'wait 2' 'expect "Free refreshes: 3"' \
     'tap onButtonFresh' 'until "Free refreshes: 2"' "shot $work/seen.png" 'wait 600' > "$work/before.lumo"
-"$drive" --strict --realtime --home "$work/home" "$work/before.lumo" &
+"$drive" --strict --realtime --home "$work/home" "$login" "$work/before.lumo" &
 game=$!
 until [[ -e $work/seen.png ]]; do
     kill -0 $game
@@ -21,5 +22,5 @@ kill -KILL $game
 wait $game 2> /dev/null || true
 game=''
 
-printf '%s\n' "${login[@]}" 'tap onNavg4' 'until HeroRecruitUI' 'until "Free refreshes: 2"' |
-    "$drive" --strict --home "$work/home"
+printf '%s\n' 'tap onNavg4' 'until HeroRecruitUI' 'until "Free refreshes: 2"' |
+    "$drive" --strict --home "$work/home" "$login" -

@@ -2,7 +2,8 @@
 # Two games on one lumo-practice-server talk to each other: two-clients.sh BIN-DIRECTORY
 set -euo pipefail
 bin=$1
-veteran=$(dirname "$(readlink -f "$0")")/../fixtures/veteran
+fixtures=$(dirname "$(readlink -f "$0")")/../fixtures
+veteran=$fixtures/veteran
 work=$(mktemp -d)
 server='' rowan=''
 trap 'kill $rowan $server 2> /dev/null || true; wait; rm -rf "$work"' EXIT
@@ -17,33 +18,16 @@ await() {
 
 # chat HOME LINE...: logs in on the shared server, opens the chat and plays the lines.
 chat() {
-    printf '%s\n' 'until loginUi 60' 'tap loginenterhover.png' 'until placardUI 60' 'wait 0.5' 'tap close.png' \
-        'until not placardUI' 'wait 1' 'tap onButton3' 'until ChatMessageUI' 'tap m_editBack' "${@:2}" > "$work/$1.lumo"
-    exec "$bin/lumo-drive" --strict --realtime --home "$work/$1" --servers "$servers" "$work/$1.lumo"
+    printf '%s\n' 'tap onButton3' 'until ChatMessageUI' 'tap m_editBack' "${@:2}" > "$work/$1.lumo"
+    exec "$bin/lumo-drive" --strict --realtime --home "$work/$1" --servers "$servers" \
+        "$fixtures/logins/veteran.lumo" "$work/$1.lumo"
 }
 
 # Ada registers in a copy of the veteran's world, and is then raised to the level at which chat opens.
 cp -R "$veteran" "$work/rowan"
 mkdir "$work/ada" "$work/server"
 cp -R "$veteran/practice" "$work/ada"
-"$bin/lumo-drive" --strict --home "$work/ada" << 'END'
-until loginUi
-tap loginenterhover.png
-tap onButtonReg
-tap mNewAccount
-type ada
-tap mNewPassword
-type secret1
-tap mConfirmation
-type secret1
-tap onButtonRegister
-until battle_break.png
-tap battle_break.png
-tap mRoleName
-type Ada
-tap loginenter.png
-until MainPageUI
-END
+"$bin/lumo-drive" --strict --home "$work/ada" "$fixtures/logins/newcomer.lumo"
 mv "$work/ada/practice" "$work/server"
 sed -i -E '0,/"level": ?1\b/s//"level": 3/' "$work/server/practice/players/2.json"
 
