@@ -45,7 +45,7 @@ FrameSize fitToDisplay(FrameSize wanted) {
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return wanted;
     const engine::Size room = engine::Size(usable.w, usable.h) * kMaxShareOfDisplay;
     const engine::Size size(wanted.width, wanted.height);
-    const auto fitted = size * std::min({1.f, room.width / size.width, room.height / size.height});
+    const auto fitted = size * std::min({1.0f, room.width / size.width, room.height / size.height});
     return {static_cast<int>(fitted.width), static_cast<int>(fitted.height)};
 }
 

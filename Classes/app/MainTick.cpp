@@ -14,5 +14,5 @@ MainTick::MainTick() {
 }
 
 void MainTick::updateLogic(float seconds) {
-    Game::Tick(static_cast<unsigned>(seconds * 1'000.f));
+    Game::Tick(static_cast<unsigned>(seconds * 1'000.0f));
 }

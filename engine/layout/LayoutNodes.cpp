@@ -35,10 +35,10 @@ Label* aligned(Label* label, const LayoutElement& element, Size parentSize) {
 }
 
 SystemLabel* createText(const LayoutElement& element) {
-    const float size = std::clamp(element.length("size").value_or(kDefaultFontSize), 1.f, kLargestFontSize);
+    const float size = std::clamp(element.length("size").value_or(kDefaultFontSize), 1.0f, kLargestFontSize);
     SystemLabel* label = SystemLabel::create(element.text("text"), element.text("font", kDefaultFont), size);
     if (const auto width = element.length("outline")) {
-        label->setOutline(std::clamp(*width, 0.f, size), element.color("outlineColor").value_or(color::kBlack));
+        label->setOutline(std::clamp(*width, 0.0f, size), element.color("outlineColor").value_or(color::kBlack));
     }
     if (const auto drop = element.length("shadow")) label->setShadow({0, -*drop});
     return label;

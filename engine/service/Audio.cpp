@@ -88,7 +88,8 @@ void Audio::resumeMusic() {
 }
 
 void Audio::setMusicVolume(float volume) {
-    if (state.hasDevice) Mix_VolumeMusic(static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME)));
+    if (state.hasDevice)
+        Mix_VolumeMusic(static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
 }
 
 const std::string& Audio::music() {

@@ -6,7 +6,7 @@ namespace engine {
 namespace {
 
 // Behind whatever the game adds to the button, at any z-order that it uses.
-constexpr int kImageZOrder = -100;
+constexpr int kImageZ = -100;
 
 }  // namespace
 
@@ -45,7 +45,7 @@ void MenuItem::setDisabledImage(std::string_view picture) {
 
 void MenuItem::replaceImage(RefPtr<Sprite>& image, std::string_view picture) {
     removeChild(image);
-    image = picture.empty() ? nullptr : addChild(Sprite::create(picture), kImageZOrder);
+    image = picture.empty() ? nullptr : addChild(Sprite::create(picture), kImageZ);
 }
 
 void MenuItem::showState() {

@@ -52,8 +52,8 @@ Point ScrollView::minContainerOffset() const {
 
 Point ScrollView::restingOffset(Point offset) const {
     const Point least = minContainerOffset();
-    if (mDirection == Direction::Horizontal) return {std::min(std::max(offset.x, least.x), 0.f), offset.y};
-    return {offset.x, std::max(std::min(offset.y, 0.f), least.y)};
+    if (mDirection == Direction::Horizontal) return {std::min(std::max(offset.x, least.x), 0.0f), offset.y};
+    return {offset.x, std::max(std::min(offset.y, 0.0f), least.y)};
 }
 
 std::optional<Rect> ScrollView::clipRect() const {

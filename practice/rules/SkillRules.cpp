@@ -14,7 +14,7 @@ constexpr int kIdsPerSkill = 100;
 // In single precision, as the skill screen works out the rate that it shows.
 int successPercent(int rateSum, Row next) {
     const int base = std::max(next.integer(SkillColumn::RateBase), 1);
-    return static_cast<int>(100.0F / static_cast<float>(base) * static_cast<float>(rateSum));
+    return static_cast<int>(100.0f / static_cast<float>(base) * static_cast<float>(rateSum));
 }
 
 bool studyBooks(Turn& turn, const CGAskSkillLevelUpPacket& request, Row next) {

@@ -23,7 +23,7 @@ StatusBar* StatusBar::createWith(std::string_view picture) {
 }
 
 void StatusBar::setUpdateLen(float fraction) {
-    mTarget = std::clamp(fraction, 0.f, 1.f);
+    mTarget = std::clamp(fraction, 0.0f, 1.0f);
     scheduleUpdate();
 }
 

@@ -29,7 +29,7 @@ float ProgressView::percentage() const {
 
 void ProgressView::setProgressValue(float target, int laps, ProgressIdenType direction, bool animate) {
     // Callers divide by a limit from the tables, which may be 0.
-    mTarget = std::isnan(target) ? 0 : std::clamp(target, 0.f, kFull);
+    mTarget = std::isnan(target) ? 0 : std::clamp(target, 0.0f, kFull);
     mLaps = laps;
     mDirection = direction;
     if (animate) {

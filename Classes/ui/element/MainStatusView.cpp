@@ -29,7 +29,7 @@ void showGauge(NineSliceSprite* bar, Label* text, int value, int most) {
     text->setText(concat(value, "/", most));
     bar->setVisible(value != 0);
     const float share = static_cast<float>(value) / static_cast<float>(most);
-    stretchGauge(bar, std::clamp(share, kShortestBar, 1.f) * kBarWidth);
+    stretchGauge(bar, std::clamp(share, kShortestBar, 1.0f) * kBarWidth);
 }
 
 void stopBlinking(Sprite* blink) {

@@ -9,16 +9,16 @@ namespace {
 
 struct Tab {
     ShopTab id;
+    GAME_EVENT_ID screen;
     std::string_view member;
     std::string_view selector;
-    GAME_EVENT_ID screen;
 };
 
 constexpr Tab kTabs[] = {
-    {ShopTab::Recruit, "mTabRecruit", "onButtonRecruitHero", GAME_EVENT_RECRUIT_SHOW},
-    {ShopTab::Store, "mTabStore", "onButtonStore", GAME_EVENT_SECRETSTORE_SHOW},
-    {ShopTab::HeroBook, "mTabHeroBook", "onButtonHeroBook", GAME_EVENT_HEROBOOK_SHOW},
-    {ShopTab::Recharge, "mTabCharge", "onButtonCharge", GAME_EVENT_RECHARGE_NORMAL_SHOW},
+    {ShopTab::Recruit, GAME_EVENT_RECRUIT_SHOW, "mTabRecruit", "onButtonRecruitHero"},
+    {ShopTab::Store, GAME_EVENT_SECRETSTORE_SHOW, "mTabStore", "onButtonStore"},
+    {ShopTab::HeroBook, GAME_EVENT_HEROBOOK_SHOW, "mTabHeroBook", "onButtonHeroBook"},
+    {ShopTab::Recharge, GAME_EVENT_RECHARGE_NORMAL_SHOW, "mTabCharge", "onButtonCharge"},
 };
 
 }  // namespace
