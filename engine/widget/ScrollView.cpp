@@ -18,7 +18,8 @@ constexpr float kPointsPerNotch = 70;
 }  // namespace
 
 ScrollView::ScrollView() : Touchable({.priority = kPriority, .swallows = false}) {
-    setContainer(Node::create());
+    mContainer = addChild(Node::create());
+    mContainer->setAnchorPoint(anchor::kBottomLeft);
 }
 
 ScrollView* ScrollView::create() {
