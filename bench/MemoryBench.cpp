@@ -49,7 +49,7 @@ void forgetEarlierBenchmarks() {
     std::ofstream("/proc/self/clear_refs") << kResetPeak;
 }
 
-void play(drive::Driver& driver, const char* lines) {
+void play(drive::Driver& driver, const std::string& lines) {
     std::istringstream script(lines);
     std::ostringstream ignored;
     drive::runScript(driver, script, ignored);
@@ -91,7 +91,7 @@ void memory(benchmark::State& state) {
     drive::Driver driver(options);
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
     engine::Audio::openDevice();
-    play(driver, kVeteranLogin);
+    play(driver, veteranLogin());
 
     double first = 0;
     for ([[maybe_unused]] auto round : state) {

@@ -108,7 +108,7 @@ void timeScreen(benchmark::State& state, const BenchedScreen& benched, PlayerKin
     options.game.home = home.path();
     options.seed = 1;
     drive::Driver driver(options);
-    std::istringstream login(player == PlayerKind::Heavy ? kVeteranLogin : kNewPlayerLogin);
+    std::istringstream login(player == PlayerKind::Heavy ? veteranLogin() : newcomerLogin());
     std::ostringstream ignored;
     drive::runScript(driver, login, ignored);
 

@@ -11,5 +11,5 @@ protected:
         logIn();
     }
 
-    void logIn() { play(kVeteranLogin); }
+    void logIn() { play(veteranLogin()); }
 };

@@ -16,6 +16,7 @@
 #include "engine/scene/Director.h"
 #include "net/handlers/FightHandlers.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Logins.h"
 #include "tests/support/StagedFights.h"
 #include "tools/drive/Stage.h"
 
@@ -92,7 +93,7 @@ class BattleScreensTest : public GameTest {
 protected:
     void logIn() {
         launch("veteran");
-        play("until loginUi\ntap loginenterhover.png\nuntil placardUI\nwait 0.5\ntap close.png\nuntil not placardUI");
+        play(veteranLogin());
     }
 
     void startFight(const GCFightInfoPacket& fight) {

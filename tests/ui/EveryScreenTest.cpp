@@ -25,7 +25,7 @@ protected:
 TEST_P(EveryScreen, OpensWithNothingMissing) {
     options.game.size = GetParam();
     launch("veteran");
-    play(kVeteranLogin);
+    play(veteranLogin());
 
     play(kStartAFight);
     see("BattleFieldUI");

@@ -105,7 +105,7 @@ TEST_F(HeroBase, TheSmithNeedsEveryMaterialButNoBadge) {
 
 TEST_F(HeroBaseTutorial, LeadsThroughARaidAndTheDefendersToTheSchool) {
     launch();
-    play(kNewPlayerLogin);
+    play(newcomerLogin());
     SendLogicPacket::ClickGuideTip(static_cast<int>(GuideStep::OpenHeroBase));
     play(R"(wait 1
             restart

@@ -66,7 +66,7 @@ protected:
     // offered anew or count as done.
     void followDespite(const std::function<void()>& interrupt) {
         launch();
-        play(kNewPlayerLogin);
+        play(newcomerLogin());
         int furthest = 0;
         while (guideData().currentStep() != GuideStep::None) {
             ASSERT_NO_FATAL_FAILURE(followStep());
@@ -121,7 +121,7 @@ TEST_F(TutorialTest, GoesOnAfterLosingTheConnectionAtAnyStep) {
 
 TEST_F(TutorialTest, APressOutlastsARedrawOfTheMainPage) {
     launch();
-    play(kNewPlayerLogin);
+    play(newcomerLogin());
     const Point spot = reachable<guidelinesLayer>()->getGuidePos();
     engine::TouchDispatcher::instance().touchBegan(spot);
     pushEvent(GAME_EVENT_MAINPAGE_UPDATA);
