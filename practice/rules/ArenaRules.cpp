@@ -117,8 +117,8 @@ void challenge(Turn& turn, const CGArenaChallengePacket& request) {
     give(turn, prize);
 
     GCArenaChallengePrizePacket shown;
-    shown.firstValue = prize.exp;
-    shown.secondValue = prize.coins;
+    shown.firstValue = prize.coins;
+    shown.secondValue = prize.exp;
     turn.send(shown);
     // The arena screen that follows the fight does not ask again.
     sendLadder(turn);

@@ -339,7 +339,7 @@ TEST_F(RulesTest, ClimbsTheArenaAndIsPaidByRank) {
         const int before = coins();
         challenge(target.guid);
         const int fee = fights == ladder.freeChallenges ? tables.config(ConfigKey::ArenaChallengeCost) : 0;
-        EXPECT_EQ(coins(), before - fee + client->answer<GCArenaChallengePrizePacket>().secondValue);
+        EXPECT_EQ(coins(), before - fee + client->answer<GCArenaChallengePrizePacket>().firstValue);
     }
     EXPECT_EQ(client->answer<GCArenaAskEnterRetPacket>().rank, target.rank);
 
