@@ -53,4 +53,48 @@ INSTANTIATE_TEST_SUITE_P(DesignSizes, EveryScreen,
                                          desktop::FrameSize{768, 1024}),
                          [](const auto& test) { return engine::concat(test.param.width, 'x', test.param.height); });
 
+using ScreenRoutes = GameTest;
+
+// Each screen of a route is opened from the one before it, which UIMutexTable.tab must leave there to return to.
+TEST_F(ScreenRoutes, LeadBackTheWayTheyCame) {
+    const std::vector<std::vector<std::string_view>> routes{
+        {"MainPageUI", "HeroInfoUI", "HeroEquipUI", "EquipmentInspectUI"},
+        {"TeamListUI", "HeroInfoUI", "HeroEquipUI", "LoadDistributeUI"},
+        {"HeroBookUI", "HeroInfoUI", "SkillInspectUI", "SkillUpgradeEquiUI"},
+        {"heroBaseActivityUI", "HeroInfoUI", "HeroUpgradeUI"},
+        {"heroBaseActivityUI", "HeroWoodFightChooseUI"},
+        {"TeamListUI", "HeroEvolveUI"},
+        {"RankListUI", "OtherHeroInfoUI", "EquipmentInspectUI"},
+        {"cheeseActivityUI", "EscortWoodUI", "WoodShiZheUI"},
+        {"cheeseActivityUI", "EscortWoodUI", "UserUpgradeUI"},
+        {"LevelListUI", "userInfoUI", "MessageUI"},
+        {"MainPageUI", "HeroFightChooseUI", "achievementUI"},
+        {"MainPageUI", "ChatMessageUI"},
+        {"MainPageUI", "placardUI"},
+        {"BagOwnUI", "giftDetailUI"},
+    };
+    launch("veteran");
+    play(kVeteranLogin);
+    const std::vector<UI*>& shown = UISystem::GetSingleton()->showList();
+    const auto shownNames = [&] {
+        std::vector<std::string_view> names;
+        for (const UI* ui : shown) names.push_back(ui->className());
+        return names;
+    };
+
+    for (std::vector<std::string_view> route : routes) {
+        openScreen(kScreenOpenings.at("MainPageUI"));
+        for (const std::string_view screen : route) {
+            pushEvent(kScreenOpenings.at(screen).event, kScreenOpenings.at(screen).args);
+            play("wait 0.1");
+        }
+        ASSERT_EQ(shownNames(), route);
+        while (route.size() > 1) {
+            shown.back()->Show(false);
+            route.pop_back();
+            ASSERT_EQ(shownNames(), route);
+        }
+    }
+}
+
 }  // namespace
