@@ -243,13 +243,10 @@ enum class Text : int {
     Delete = 727,
     AllServers = 728,
     RecentServers = 729,
-    NoRecentServers = 1801,
-    NoServers = 1802,
     EnterGiftCode = 730,
     GiftReceived = 731,
     GiftFailed = 732,
     RoleNamePlaceholder = 734,
-    ChatPlaceholder = 790,
     SystemSender = 735,
     RaidReportSender = 736,
     ShakeSummary = 737,  // %d seconds, %d shakes
@@ -258,8 +255,6 @@ enum class Text : int {
     BloodChooseBuffer = 740,
     WoodStoreFull = 742,
     SkipRefused = 744,
-    TrialTerms = 760,    // %d level, %d action points
-    AltarOpensAt = 761,  // %d level
 
     // What the server writes: mail, notices and greetings.
     WelcomeMailTitle = 800,
@@ -278,6 +273,13 @@ enum class Text : int {
     PurchaseMail = 817,    // %d gems
     RareHeroNotice = 831,  // %s player, %s hero
     WelcomeChat = 832,
+
+    // Hints that the screens can do without, kept well clear of the ids that a server's own pack may use.
+    NoRecentServers = 1801,
+    NoServers = 1802,
+    ChatPlaceholder = 1803,
+    TrialTerms = 1804,    // %d level, %d action points
+    AltarOpensAt = 1805,  // %d level
 };
 
 // A later line of a run of texts, such as a page of the introduction.

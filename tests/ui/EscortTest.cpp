@@ -1,6 +1,8 @@
 #include <algorithm>
 
+#include "core/table/Columns.h"
 #include "core/table/ConfigKey.h"
+#include "core/table/DBFile.h"
 #include "data/DataPool.h"
 #include "data/activity/QuJingData.h"
 #include "data/object/ObjectHero.h"
@@ -9,6 +11,7 @@
 #include "tests/support/SampleWorld.h"
 #include "tests/support/VeteranTest.h"
 #include "tools/drive/Stage.h"
+#include "ui/activity/escort/EnvoyCard.h"
 #include "ui/activity/hub/EscortPage.h"
 
 namespace {
@@ -30,6 +33,13 @@ protected:
 
     static constexpr int kTopEnvoy = 5;
 };
+
+TEST(EnvoyCells, AreFormattedAsTheTableStoresThem) {
+    DBFile envoys;
+    ASSERT_TRUE(envoys.CreateDBFromMemory("Id\tLevel\tName\nINT\tSTRING\tINT\n1\tfirst\t7\n"));
+    const Row envoy = envoys.GetFieldsByIndexKey(1);
+    EXPECT_EQ(formatText("%s %d", storedCell(envoy, QuJing::Level), storedCell(envoy, QuJing::Name)), "first 7");
+}
 
 TEST_F(EscortTest, TheOpeningTimesJoinOnlyWholePeriods) {
     const struct {

@@ -111,7 +111,7 @@ void WoodShiZheUIView::showShiZheView(int id, bool show) {
 
     const Row envoy = QuJingData::getTableDataById(id);
     mCard.show(envoy);
-    mShiZheLevel->setText(langText(Text::EnvoyLevel, envoy.integer(QuJing::Level)));
+    mShiZheLevel->setText(langText(Text::EnvoyLevel, storedCell(envoy, QuJing::Level)));
     mShiZheTime->setText(journeyLine(envoy));
     mShiZheJiangLi->setText(
         langText(Text::EscortAward, awardOf(envoy, QuJing::WoodHundredths), awardOf(envoy, QuJing::ExpHundredths)));

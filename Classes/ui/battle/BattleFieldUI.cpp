@@ -137,5 +137,6 @@ void BattleFieldUIView::skipBattle_AccelerateCallback() {
     const CopyScene* fought = levelBeingFought();
     const CopyScene* chosen = copySceneManager().chosenLevel;
     if (fought && chosen && fought->getId() < chosen->getId()) return showResult();
-    showTip(Text::SkipRefused);
+    // Some packs give this text a placeholder.
+    showTip(langText(Text::SkipRefused, ""));
 }

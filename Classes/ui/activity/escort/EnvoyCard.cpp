@@ -8,6 +8,11 @@ bool hasPicture(Row envoy) {
     return envoy && envoy.text(QuJing::Picture) != kNoValue;
 }
 
+FormatArgument storedCell(Row envoy, TableIndex column) {
+    const std::string_view text = envoy.text(column);
+    return text.empty() ? FormatArgument(envoy.integer(column)) : FormatArgument(text);
+}
+
 void EnvoyCard::bind(engine::Bindings& layout) {
     layout.member("mShiZheSprite", mShiZheSprite);
     layout.member("mShiZheColor", mShiZheColor);
@@ -16,7 +21,7 @@ void EnvoyCard::bind(engine::Bindings& layout) {
 
 void EnvoyCard::show(Row envoy) {
     if (!envoy) return mShiZheName->setText("");
-    mShiZheName->setText(langText(Text::EnvoyName, envoy.text(QuJing::Name)));
+    mShiZheName->setText(langText(Text::EnvoyName, storedCell(envoy, QuJing::Name)));
     mShiZheSprite->setPicture(hasPicture(envoy) ? envoy.text(QuJing::Picture) : kUnknownEnvoyPicture);
     if (envoy.key() >= kLowestEnvoy && envoy.key() <= kTopEnvoy) {
         mShiZheColor->setPicture(engine::concat("qj_color", envoy.key(), ".png"));

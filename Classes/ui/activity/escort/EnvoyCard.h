@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "core/TextFormat.h"
 #include "core/table/Row.h"
 #include "engine/draw/Sprite.h"
 #include "engine/layout/Bindings.h"
@@ -15,6 +16,8 @@ inline constexpr int kTopEnvoy = 5;
 inline constexpr std::string_view kUnknownEnvoyPicture = "qj_xjl.png";
 
 bool hasPicture(Row envoy);
+// A pack may hold an envoy's level and name as texts or as numbers, with placeholders to match.
+FormatArgument storedCell(Row envoy, TableIndex column);
 
 class EnvoyCard {
 public:
