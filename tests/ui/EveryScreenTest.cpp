@@ -74,7 +74,7 @@ TEST_F(ScreenRoutes, LeadBackTheWayTheyCame) {
         {"BagOwnUI", "giftDetailUI"},
     };
     launch("veteran");
-    play(kVeteranLogin);
+    play(veteranLogin());
     const std::vector<UI*>& shown = UISystem::GetSingleton()->showList();
     const auto shownNames = [&] {
         std::vector<std::string_view> names;
