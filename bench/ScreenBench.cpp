@@ -1,8 +1,9 @@
 #include "bench/ScreenBench.h"
 
 #include <algorithm>
-#include <optional>
+#include <ctime>
 #include <sstream>
+#include <utility>
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
@@ -128,19 +129,23 @@ void timeScreen(benchmark::State& state, const BenchedScreen& benched, PlayerKin
     driver.drawFrame();
 
     // The first opening, which loads the pictures, is usually the slowest.
-    std::optional<double> first;
+    bool isFirst = true;
     double slowest = 0;
     double building = 0;
     for ([[maybe_unused]] auto iteration : state) {
+        const std::clock_t start = std::clock();
         const double built = secondsOf([&] { work == Work::Open ? screen->Show(true) : screen->UpData(); });
         const double seconds = built + secondsOf([&] { driver.render(); });
         state.SetIterationTime(seconds);
-        if (!first) first = seconds;
+        if (std::exchange(isFirst, false)) {
+            state.counters["first_ms"] = seconds * 1000;
+            // Summed over the threads that decode.
+            state.counters["first_cpu_ms"] = static_cast<double>(std::clock() - start) * 1000 / CLOCKS_PER_SEC;
+        }
         slowest = std::max(slowest, seconds);
         building += built;
         driver.step();
     }
-    state.counters["first_ms"] = first.value_or(0) * 1000;
     state.counters["slowest_ms"] = slowest * 1000;
     state.counters["without_frame_ms"] = building * 1000 / kRepeats;
 }
