@@ -46,7 +46,9 @@ Image withClearMargin(const Image& source) {
 }  // namespace
 
 Image::Image(int width, int height, Pixel fill)
-    : mWidth(std::max(width, 0)), mHeight(std::max(height, 0)), mPixels(index(0, mHeight), fill) {}
+    : mWidth(std::max(width, 0)), mHeight(std::max(height, 0)), mPixels(index(0, mHeight)) {
+    if (fill != Pixel{}) std::ranges::fill(mPixels, fill);
+}
 
 std::optional<Image> Image::decode(std::string_view bytes) {
     // Left to itself, the library would set up its codecs in whichever threads came first.

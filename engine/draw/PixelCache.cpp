@@ -21,7 +21,7 @@ constexpr unsigned kMostWorkers = 3;
 // Left to itself, the allocator gives each thread a heap and soon puts pictures there too, whose holes it never
 // returns.
 void keepHeapSmall() {
-    constexpr int kSmallestMapping = 1 << 20;
+    constexpr int kSmallestMapping = 128 << 10;
     ::mallopt(M_ARENA_MAX, 1);
     ::mallopt(M_MMAP_THRESHOLD, kSmallestMapping);
 }

@@ -129,6 +129,10 @@ SoftwareDevice::Copy SoftwareDevice::makeCopy(const Image& whole, SDL_Rect sourc
     const SDL_Rect wanted{source.x, source.y, std::max(source.w, 1), std::max(source.h, 1)};
     if (shape.width <= 0 || shape.height <= 0 || !SDL_IntersectRect(&wanted, &bounds, &source)) return {};
 
+    // Backdrops are the largest pictures, and are mostly shown just as they are.
+    if (SDL_RectEquals(&source, &bounds) && shape == Shape{.width = bounds.w, .height = bounds.h}) {
+        return {{}, upload(whole, sdl::kPixelFormat), whole.isOpaque()};
+    }
     Image image = whole.cropped(source.x, source.y, source.w, source.h);
     const bool opaque = image.isOpaque();
     if (shape.width != source.w || shape.height != source.h) image = image.scaled(shape.width, shape.height);
