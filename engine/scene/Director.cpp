@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include <malloc.h>
+
 #include "engine/draw/BitmapFont.h"
 #include "engine/draw/Canvas.h"
 #include "engine/draw/Device.h"
@@ -59,8 +61,11 @@ void Director::step(float dt) {
     if (!mAnimating) return;
     ++mFrameCount;
     mScheduler.update(std::exchange(mJustResumed, false) ? 0 : dt);
-    if (mNextScene) changeScene();
+    const bool changesScene = mNextScene != nullptr;
+    if (changesScene) changeScene();
     ReleasePool::drain();
+    // A scene leaves many holes in the heap, which would otherwise stay resident.
+    if (changesScene) ::malloc_trim(0);
 }
 
 void Director::render(Renderer& renderer) {
