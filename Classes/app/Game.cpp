@@ -17,6 +17,7 @@
 #include "core/update/ResourceSystem.h"
 #include "data/DataPool.h"
 #include "engine/base/Log.h"
+#include "engine/draw/Caches.h"
 #include "engine/scene/Director.h"
 #include "framework/SceneManger.h"
 #include "framework/UISystem.h"
@@ -150,6 +151,7 @@ void Game::ReInitialWithNewRes() {
     if (sm_pDataPool) sm_pDataPool->Release();
     stop(sm_DataBaseSystem);
     start(sm_DataBaseSystem);
+    engine::clearDrawingCaches();
     SettingData::Init();
     if (sm_pDataPool && !sm_pDataPool->m_bInitialised) sm_pDataPool->Initial();
     chooseServer();

@@ -4,12 +4,10 @@
 
 #include <malloc.h>
 
-#include "engine/draw/BitmapFont.h"
+#include "engine/draw/Caches.h"
 #include "engine/draw/Canvas.h"
 #include "engine/draw/Device.h"
 #include "engine/draw/Renderer.h"
-#include "engine/draw/SpriteFrame.h"
-#include "engine/draw/Typeface.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -28,10 +26,7 @@ void Director::reset() {
     }
     mScheduler.reset();
     ReleasePool::drain();
-    SpriteFrameCache::clear();
-    TextureCache::clear();
-    BitmapFont::clearCache();
-    Typeface::clearCache();
+    clearDrawingCaches();
     *this = Director();
 }
 

@@ -4,6 +4,7 @@
 #include "core/SettingData.h"
 #include "core/table/TableId.h"
 #include "engine/base/Log.h"
+#include "framework/widget/EffectAnimation.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/ZipBuilder.h"
 
@@ -43,6 +44,16 @@ TEST_F(Entry, AnUpdateIsDownloadedAppliedAndKept) {
             restart
             until loginUi 1.5
             expect "[New]  Switch")");
+}
+
+TEST_F(Entry, AnUpdateReplacesASheetThatWasAlreadyRead) {
+    launch();
+    const auto frames = [] { return EffectAnimation::getAnimationFramesArray("levelup", 100).size(); };
+    ASSERT_GT(frames(), 1u);
+    server().publishUpdate("1.0.7", buildZip({{"levelup.plist", R"(<plist><dict><key>frames</key><dict>
+        <key>levelup0.png</key><dict><key>frame</key><string>{{0,0},{9,9}}</string></dict></dict></dict></plist>)"}}));
+    play("until UpdataUi\nuntil loginUi");
+    EXPECT_EQ(frames(), 1u);
 }
 
 TEST_F(Entry, AnUnreachableUpdateServerIsReportedAtEveryTenthTry) {
