@@ -16,12 +16,14 @@
 namespace engine {
 namespace {
 
-constexpr unsigned kMostWorkers = 3;
+constexpr unsigned kMostWorkers = 4;
 
 // Left to itself, the allocator gives each thread a heap and soon puts pictures there too, whose holes it never
-// returns.
+// returns. Mapping every picture by itself would cost a page fault for each thousand pixels, so only large ones are.
 void keepHeapSmall() {
-    constexpr int kSmallestMapping = 128 << 10;
+    constexpr int kSmallestMapping = 256 << 10;
+    constexpr int kSpareHeap = 4 << 20;
+    ::mallopt(M_TRIM_THRESHOLD, kSpareHeap);
     ::mallopt(M_ARENA_MAX, 1);
     ::mallopt(M_MMAP_THRESHOLD, kSmallestMapping);
 }

@@ -7,6 +7,7 @@
 #include "data/progress/QuestData.h"
 #include "data/social/ChatData.h"
 #include "engine/action/Actions.h"
+#include "engine/draw/Texture.h"
 #include "engine/scene/Director.h"
 #include "framework/Compose.h"
 #include "net/SendLogicPacket.h"
@@ -18,6 +19,14 @@ using namespace engine;
 namespace {
 
 constexpr float kPointsPerChatByte = 18;
+
+// The large pictures that most screens need, so that none has to wait for them at its first opening.
+void prepareSharedPictures() {
+    for (const char* name : {"bg_town.png", "bg_night.png", "panel_wood.png", "panel_parchment.png", "title_serif.png",
+                             "n_heroName_green_words.png", "n_largeGreen.png"}) {
+        if (const Texture* texture = TextureCache::find(name)) texture->decodeAhead();
+    }
+}
 
 void chooseTeam() {
     pushEvent(GAME_EVENT_HEROFIGHTCHOOSE_SHOW);
@@ -74,6 +83,7 @@ void MainPageUIView::bind(Bindings& layout) {
 void MainPageUIView::onNodeLoaded() {
     mTeam.attach(
         mPos, {.emptyPlaceTapped = chooseTeam, .heroTapped = openHero, .rearranged = SendLogicPacket::SetMatrixHeros});
+    prepareSharedPictures();
     playEntrance();
     updateChatMessageInfo();
 }
