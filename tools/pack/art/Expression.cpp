@@ -53,9 +53,8 @@ public:
         if (!accept("?")) return test;
         Expression yes = conditional();
         expect(":");
-        return [test, yes, no = conditional()](const Scope& scope) {
-            return test(scope).isTrue() ? yes(scope) : no(scope);
-        };
+        Expression no = conditional();
+        return [test, yes, no](const Scope& scope) { return test(scope).isTrue() ? yes(scope) : no(scope); };
     }
 
     std::string word() {
