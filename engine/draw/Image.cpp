@@ -43,6 +43,15 @@ Image withClearMargin(const Image& source) {
     return result;
 }
 
+// Left to itself, the library would set up its codecs in whichever threads came first. It would also make each shared
+// pixel format in one thread and free it in another, under a lock that ThreadSanitizer can't see; so they are kept.
+bool prepareDecoders() {
+    for (const Uint32 format : {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_RGB24, SDL_PIXELFORMAT_BGRA32}) {
+        SDL_AllocFormat(format);
+    }
+    return IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG) != 0;
+}
+
 }  // namespace
 
 Image::Image(int width, int height, Pixel fill)
@@ -51,8 +60,7 @@ Image::Image(int width, int height, Pixel fill)
 }
 
 std::optional<Image> Image::decode(std::string_view bytes) {
-    // Left to itself, the library would set up its codecs in whichever threads came first.
-    [[maybe_unused]] static const int codecs = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    [[maybe_unused]] static const bool prepared = prepareDecoders();
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!stream) return std::nullopt;
     const sdl::Owned<SDL_Surface> surface(IMG_Load_RW(stream, SDL_TRUE));

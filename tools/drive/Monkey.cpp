@@ -23,6 +23,8 @@ constexpr std::array kPhrases{"Ada",      "tester42",
                               "\xFF\xC3", "\b\b\b\b\b\b\b\b",
                               "hello\n",  "Quite a long sentence, longer than any edit box of the game would care for"};
 constexpr double kPauseSeconds = 2;
+// After this many steps in one place every target is as good as another, the much-used way out included.
+constexpr int kLongestLook = 40;
 // Longer than the longest fight, which lets nothing be touched.
 constexpr int kLongestStay = 500;
 
@@ -67,7 +69,7 @@ private:
         const auto points = stage.targetPoints();
         if (points.empty()) return somePoint();
         engine::Point choice = points[below(points.size())];
-        for (int rivals = 3; rivals > 0; --rivals) {
+        for (int rivals = mStay < kLongestLook ? 3 : 0; rivals > 0; --rivals) {
             const engine::Point rival = points[below(points.size())];
             if (stepsSpentOn(rival) < stepsSpentOn(choice)) choice = rival;
         }

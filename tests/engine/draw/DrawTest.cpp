@@ -1,3 +1,5 @@
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "engine/draw/ColorLayer.h"
@@ -88,6 +90,15 @@ TEST_F(DrawTest, DecodedPicturesKeepToTheirBudgetAndAreDecodedAgainWhenNeeded) {
 
     sprite->setScale(2);
     EXPECT_EQ(quarters(), "RGWB");
+}
+
+// For ThreadSanitizer above all.
+TEST_F(DrawTest, PicturesAreDecodedOnSeveralThreadsAtOnce) {
+    const auto decodeOften = [bytes = Files::read("quarters.png").value()] {
+        for (int count = 0; count < 2'000; ++count) ASSERT_TRUE(Image::decode(bytes));
+    };
+    const std::jthread other(decodeOften);
+    decodeOften();
 }
 
 TEST_F(DrawTest, APictureStaysSharpBetweenPixelsAndLosesNoStripesWhenReduced) {
