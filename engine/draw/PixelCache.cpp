@@ -19,9 +19,9 @@ namespace {
 constexpr unsigned kMostWorkers = 4;
 
 // Left to itself, the allocator gives each thread a heap and soon puts pictures there too, whose holes it never
-// returns. Mapping every picture by itself would cost a page fault for each thousand pixels, so only large ones are.
+// returns. A little spare heap saves page faults.
 void keepHeapSmall() {
-    constexpr int kSmallestMapping = 256 << 10;
+    constexpr int kSmallestMapping = 128 << 10;
     constexpr int kSpareHeap = 4 << 20;
     ::mallopt(M_TRIM_THRESHOLD, kSpareHeap);
     ::mallopt(M_ARENA_MAX, 1);

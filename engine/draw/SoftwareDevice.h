@@ -37,6 +37,7 @@ private:
         bool mirroredY = false;
         bool rotated = false;
 
+        // NOLINTNEXTLINE(modernize-use-nullptr): the check takes the 0 that orderings compare with for a pointer.
         auto operator<=>(const Shape&) const = default;
     };
     struct CopyKey {
@@ -44,7 +45,7 @@ private:
         std::array<int, 4> source;
         Shape shape;
 
-        auto operator<=>(const CopyKey&) const = default;
+        auto operator<=>(const CopyKey&) const = default;  // NOLINT(modernize-use-nullptr)
     };
     struct Copy {
         // A copy that is drawn rotated has the first, an upright one the second.

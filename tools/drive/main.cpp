@@ -35,6 +35,7 @@ int main(int argc, char** argv) {
     };
     const auto play = [&](const desktop::Options& game) {
         std::vector<std::ifstream> files;
+        files.reserve(scripts.size());
         for (const std::string& script : scripts) files.push_back(openScript(script));
 
         options.game = game;

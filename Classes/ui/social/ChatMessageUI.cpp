@@ -50,6 +50,7 @@ void ChatMessageUIView::onDataUpdate(bool redraw) {
     if (!redraw || count == 0) return;
 
     std::vector<Record> lines;
+    lines.reserve(static_cast<std::size_t>(count));
     for (int index = 0; index < count; ++index) lines.push_back(chatData().GetChatMsg(Channel::Talk, index));
     discard(mList);
     mList = addChild(ChatList::create({windowAt(0.02f, 0.11f), windowPart(0.96f, 0.81f)}, std::move(lines)));
