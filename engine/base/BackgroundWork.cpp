@@ -7,26 +7,34 @@
 namespace engine {
 namespace {
 
-std::mutex mutex;
-std::condition_variable finished;
-int pending = 0;
+struct Tally {
+    std::mutex mutex;
+    std::condition_variable finished;
+    int pending = 0;
+};
+
+// Never destroyed, because a detached thread may end while the process does.
+Tally& tally() {
+    static auto* instance = new Tally;
+    return *instance;
+}
 
 }  // namespace
 
 BackgroundWork::BackgroundWork() {
-    const std::scoped_lock lock(mutex);
-    ++pending;
+    const std::scoped_lock lock(tally().mutex);
+    ++tally().pending;
 }
 
 BackgroundWork::~BackgroundWork() {
     if (!mPending) return;
-    const std::scoped_lock lock(mutex);
-    if (--pending == 0) finished.notify_all();
+    const std::scoped_lock lock(tally().mutex);
+    if (--tally().pending == 0) tally().finished.notify_all();
 }
 
 bool BackgroundWork::waitForAll(double seconds) {
-    std::unique_lock lock(mutex);
-    return finished.wait_for(lock, std::chrono::duration<double>(seconds), [] { return pending == 0; });
+    std::unique_lock lock(tally().mutex);
+    return tally().finished.wait_for(lock, std::chrono::duration<double>(seconds), [] { return tally().pending == 0; });
 }
 
 }  // namespace engine

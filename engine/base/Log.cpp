@@ -16,9 +16,10 @@ struct Sinks {
     MissingAssetSink missing;
 };
 
+// Never destroyed, because a detached thread may log while the process ends.
 Sinks& sinks() {
-    static Sinks instance;
-    return instance;
+    static auto* instance = new Sinks;
+    return *instance;
 }
 
 constexpr std::array kLevelNames{"info", "warning", "error"};
