@@ -81,6 +81,7 @@ public:
 
 private:
     Expression binary(int lowest) {
+        // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): the analyser loses track of std::function's storage.
         Expression left = unary();
         while (const Operator* found = acceptOperator(lowest)) {
             left = [found, left, right = binary(found->precedence + 1)](const Scope& scope) {
