@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include <SDL_thread.h>
 #include <malloc.h>
 
 #include "engine/draw/Texture.h"
@@ -52,6 +53,8 @@ public:
         while (mThreads.size() < std::clamp(std::thread::hardware_concurrency(), 1u, kMostWorkers)) {
             mThreads.emplace_back([this](const std::stop_token& stop) {
                 while (const auto decoding = next(stop)) decoding->image();
+                // SDL keeps an error text for each thread, and frees it only for threads that it started itself.
+                SDL_TLSCleanup();
             });
         }
     }
