@@ -131,10 +131,14 @@ TEST_F(HeroBaseTutorial, LeadsThroughARaidAndTheDefendersToTheSchool) {
             tap m_guide_mask.png
             expect mLayerEquip
             tap m_guide_mask.png
+            expect mLayerSkill
             expect not n_guide_direction.png)");
 
+    // The tutorial showed the smith and the school without choosing them, so a redraw goes back to the grove.
     pushEvent(GAME_EVENT_BASE_ACTIVITY_UPDATA);
     play(R"(wait 0.2
+            expect mLayerPVP
+            tap n_masterschool_icon.png
             tap base_selskill.png
             expect "No hero is ready")");
 }

@@ -82,8 +82,9 @@ void heroBaseActivityUIView::OnTick() {
 
 void heroBaseActivityUIView::onDataUpdate(bool redraw) {
     if (!redraw || !screen()) return;
+    // The steps that point at a page's icon leave the page as it is, for the player to change it.
+    if (pointOutGuideStep() == GuideSpot::Icon) return;
     HeroBaseActivityDataUpdate(screen()->pageIndex);
-    pointOutGuideStep();
 }
 
 void heroBaseActivityUIView::CreateNavItem() {
@@ -121,14 +122,21 @@ RowList& heroBaseActivityUIView::openSelectList(std::size_t rows) {
     return *mSelectList;
 }
 
-void heroBaseActivityUIView::pointOutGuideStep() {
+heroBaseActivityUIView::GuideSpot heroBaseActivityUIView::pointOutGuideStep() {
     removeGuide();
     switch (guideStep()) {
         case GuideStep::FindRaidTarget: showGuide([this] { mWoodPVP.onButtonGotoRob(); }); break;
         case GuideStep::RobWood: showGuide(HeroWoodPVPUIViewHandle::onButtonRob); break;
         case GuideStep::ChangeDefenders: showGuide([this] { mWoodPVP.onButtonChangeHero(); }); break;
-        case GuideStep::OpenSmith: showGuideOnIcon(iconOf(HeroBasePage::Ironsmith)); break;
-        case GuideStep::OpenSchool: showGuideOnIcon(iconOf(HeroBasePage::MasterSchool)); break;
+        case GuideStep::OpenSmith: return guideToPage(HeroBasePage::Ironsmith);
+        case GuideStep::OpenSchool: return guideToPage(HeroBasePage::MasterSchool);
         default: break;
     }
+    return GuideSpot::Page;
+}
+
+// The tutorial shows the page without making it the one that the screen comes back to.
+heroBaseActivityUIView::GuideSpot heroBaseActivityUIView::guideToPage(HeroBasePage page) {
+    showGuideOn(strip().revealIcon(iconOf(page)), [this, page] { HeroBaseActivityDataUpdate(page); });
+    return GuideSpot::Icon;
 }

@@ -55,7 +55,11 @@ private:
     void NavItemCallBack(HeroBasePage page);
     void SetAllLayerDisable();
     void OnTick();
-    void pointOutGuideStep();
+
+    // Where the tutorial's overlay points: at something on the page, or at a page's icon.
+    enum class GuideSpot { Page, Icon };
+    GuideSpot pointOutGuideStep();
+    GuideSpot guideToPage(HeroBasePage page);
 
     engine::RefPtr<engine::Layer> mLayerSelect;
     engine::RefPtr<RowList> mSelectList;
