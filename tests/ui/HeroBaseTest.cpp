@@ -4,6 +4,7 @@
 #include "data/item/ItemEquip.h"
 #include "data/item/SelfBagData.h"
 #include "data/item/ShopData.h"
+#include "data/object/ObjectSelf.h"
 #include "data/object/PlayerData.h"
 #include "data/rules/EquipMaker.h"
 #include "framework/UI.h"
@@ -75,6 +76,19 @@ TEST_F(HeroBase, ATotalBeyond32BitsIsTooMuchWood) {
             tap n_add_button.png
             tap n_dailog_ok.png
             expect "You don't have enough wood")");
+}
+
+TEST_F(HeroBase, TheGuardianCountsAmongTheEntriesOfTheDefendersPages) {
+    ObjectSelf& self = ownPlayer();
+    // With the guardian, nine heroes fill a page and a half: the second page is there, and empty.
+    for (const int heroes : {9, 8}) {
+        for (int slot = self.GetHeroVectorSize() - 1; self.getHeroNum() > heroes; --slot) {
+            self.Del_Hero(slot, EM_HERO_CONTAINER_TYPE::HeroList, false);
+        }
+        pushEvent(GAME_EVENT_HEROWOODFIGHTCHOOSE_SHOW);
+        play(engine::concat("until HeroWoodFightChooseUI\nexpect ", heroes == 9 ? "" : "not ", "n_page_unselect.png"));
+        play("tap onButtonCancel\nuntil not HeroWoodFightChooseUI");
+    }
 }
 
 TEST_F(HeroBase, TheSmithOutlivesTheItemsThatItShows) {

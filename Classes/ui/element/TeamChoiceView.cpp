@@ -52,13 +52,18 @@ void TeamChoiceView::listHeroes() {
     mFull = count == mTeam.places;
     showCount(count);
 
+    // The fixed member is counted among the entries that make up the pages, though it has no cell to show.
+    const std::size_t entries = mHeroes.size() + (fixedMember() ? 1 : 0);
     discard(mGrid);
-    mGrid = addChild(PagedGrid::create(kGrid, mHeroes.size(), [this](const PagedGrid::Cell& cell) { addHero(cell); }));
+    mGrid = addChild(PagedGrid::create(kGrid, entries, [this](const PagedGrid::Cell& cell) { addHero(cell); }));
 }
 
 void TeamChoiceView::addHero(const PagedGrid::Cell& cell) {
-    ObjectHero* hero = mHeroes[cell.index];
-    if (!hero) return;
+    ObjectHero* hero = cell.index < mHeroes.size() ? mHeroes[cell.index].get() : nullptr;
+    if (!hero) {
+        addPicture(cell.page, kGrid.emptyPlace, cell.at);
+        return;
+    }
     MenuItem* button =
         addHeroButton(cell.menu, *hero, cell.at, [this, index = cell.index](ObjectHero&) { heroItemCallBack(index); });
     if (mTicked.contains(cell.index)) {
