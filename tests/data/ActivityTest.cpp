@@ -106,6 +106,14 @@ TEST_F(ActivityTest, AnEscortTeamIsProposedOnlyWhileNoPlaceIsFilledOrAWantedHero
     EXPECT_TRUE(escort.IsCanQujing());
     escort.SetHeroGuid({X_GUID(0), kNoGuid, X_GUID(10)});
     giveHero(6, 61);
+    // A wanted hero who only changes places is not a new one.
+    ObjectSelf& self = ownPlayer();
+    auto* offer = objectManager().create<ObjectHero>(X_GUID(21));
+    offer->SetTableID(2);
+    self.SetHeroVectorSize(1, kOffers);
+    self.Add_Hero(0, kOffers, offer, false);
+    self.SetHeroVectorSize(self.GetHeroVectorSize() + 1, kHeroList);
+    ASSERT_TRUE(self.SwapHero(0, kOffers, self.GetHeroVectorSize() - 1, kHeroList));
     escort.autoHeroMatrix();
     EXPECT_FALSE(NetworkSystem::GetSingleton()->hasUnsentBytes());
 

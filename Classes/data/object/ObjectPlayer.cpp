@@ -1,6 +1,7 @@
 #include "data/object/ObjectPlayer.h"
 
 #include <algorithm>
+#include <optional>
 #include <span>
 
 #include "data/DataPool.h"
@@ -23,18 +24,11 @@ void ObjectPlayer::Release() {
 }
 
 void ObjectPlayer::Add_Hero(int slot, EM_HERO_CONTAINER_TYPE container, ObjectHero* hero, bool destroyOld) {
-    Handle<ObjectHero>* place = findSlot(slot, container);
-    if (!place) return;
-
-    ObjectHero* old = *place;
-    *place = hero;
+    const std::optional<ObjectHero*> old = placeHero(slot, container, hero);
+    if (!old) return;
     // A hero who has been listed in a new slot lives on there.
-    if (destroyOld && !holds(old)) objectManager().DestroyObject(old);
-    if (!hero) return;
-
-    hero->SetContainerType(container);
-    hero->SetPos(slot);
-    if (container == EM_HERO_CONTAINER_TYPE::HeroList) quJingData().HandlerNewHero(hero);
+    if (destroyOld && !holds(*old)) objectManager().DestroyObject(*old);
+    if (hero && container == EM_HERO_CONTAINER_TYPE::HeroList) quJingData().HandlerNewHero(hero);
 }
 
 void ObjectPlayer::Del_Hero(int slot, EM_HERO_CONTAINER_TYPE container, bool destroy) {
@@ -69,6 +63,19 @@ std::vector<ObjectHero*> ObjectPlayer::getHeroes(EM_HERO_CONTAINER_TYPE containe
 
 int ObjectPlayer::getHeroNum(EM_HERO_CONTAINER_TYPE container) const {
     return static_cast<int>(getHeroes(container).size());
+}
+
+std::optional<ObjectHero*> ObjectPlayer::placeHero(int slot, EM_HERO_CONTAINER_TYPE container, ObjectHero* hero) {
+    Handle<ObjectHero>* place = findSlot(slot, container);
+    if (!place) return std::nullopt;
+
+    ObjectHero* old = *place;
+    *place = hero;
+    if (hero) {
+        hero->SetContainerType(container);
+        hero->SetPos(slot);
+    }
+    return old;
 }
 
 Handle<ObjectHero>* ObjectPlayer::findSlot(int slot, EM_HERO_CONTAINER_TYPE container) {

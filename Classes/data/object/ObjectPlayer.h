@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "data/object/ObjectFactory.h"
@@ -36,6 +37,8 @@ public:
 protected:
     ObjectPlayer(OBJECT_TYPE type, X_GUID guid);
     void addContainer(EM_HERO_CONTAINER_TYPE container, std::size_t capacity);
+    // Puts the hero into the slot and answers the hero that it replaces; nothing when there is no such slot.
+    std::optional<ObjectHero*> placeHero(int slot, EM_HERO_CONTAINER_TYPE container, ObjectHero* hero);
 
 private:
     struct Container {

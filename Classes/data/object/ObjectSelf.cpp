@@ -24,8 +24,9 @@ bool ObjectSelf::SwapHero(int slotA, EM_HERO_CONTAINER_TYPE containerA, int slot
 
     ObjectHero* heroA = getHero(slotA, containerA);
     ObjectHero* heroB = getHero(slotB, containerB);
-    Add_Hero(slotA, containerA, heroB, false);
-    Add_Hero(slotB, containerB, heroA, false);
+    // The heroes only change places, so nobody has been won.
+    placeHero(slotA, containerA, heroB);
+    placeHero(slotB, containerB, heroA);
     return true;
 }
 
