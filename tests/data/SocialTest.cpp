@@ -1,5 +1,6 @@
 #include <climits>
 
+#include "core/Text.h"
 #include "data/social/ChatData.h"
 #include "data/social/MailData.h"
 #include "data/social/SportsData.h"
@@ -64,9 +65,14 @@ TEST_F(SocialTest, AMailIsOpenedOnlyOnceTheServerCouldBeTold) {
 }
 
 TEST_F(SocialTest, TheArenaKeepsWholeHeroIdsAndItsCountdownsStayInRange) {
+    table(TableId::Lang, {{static_cast<int>(Text::ArenaAwardLabel), {{Lang::Text, "Reward: "}}},
+                          {static_cast<int>(Text::Coins), {{Lang::Text, " Coins"}}},
+                          {static_cast<int>(Text::Gems), {{Lang::Text, " Gems"}}}});
+    table(TableId::GiftPack, {{7, {{GiftPack::Coins, 100}, {GiftPack::Gems, 5}}}});
     logIn();
     GCArenaAskEnterRetPacket answer;
     answer.rank = 4;
+    answer.awardId = 7;
     answer.awardSeconds = INT_MAX;
     answer.cooldownSeconds = 2;
     answer.leaders.emplace_back().rank = 0;
@@ -75,6 +81,7 @@ TEST_F(SocialTest, TheArenaKeepsWholeHeroIdsAndItsCountdownsStayInRange) {
     answer.rivals[0].heroTableIds[2] = 1;
 
     EXPECT_EQ(sportsData().rank, 5);
+    EXPECT_EQ(sportsData().GetAwards(), "Reward: 100 Coins,5 Gems");
     EXPECT_THAT(each(sportsData().getLeaders(), &Competitor::getRank), ElementsAre(1));
     EXPECT_THAT(each(sportsData().getRivals().at(0)->getHeroes(), &CompetitorHero::tableId), ElementsAre(300));
     pool.Tick(1500);

@@ -60,6 +60,6 @@ void SportsData::Tick(unsigned elapsed) {
 std::string SportsData::GetAwards() const {
     const Row award = findRow(TableId::GiftPack, awardId);
     if (!award) return {};
-    return engine::concat(langText(Text::ArenaAwardLabel), award.integer(GiftPack::Coins), langText(Text::Coins), ", ",
+    return engine::concat(langText(Text::ArenaAwardLabel), award.integer(GiftPack::Coins), langText(Text::Coins), ",",
                           award.integer(GiftPack::Gems), langText(Text::Gems));
 }
