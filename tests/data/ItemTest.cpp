@@ -230,6 +230,42 @@ TEST_F(ItemTest, SkillBooksCountAgainstTheNextLevelsBase) {
     EXPECT_THAT(each(std::array{701, 702, 703, 801}, rateOf), ElementsAre(7, 0, 15, 10));
 }
 
+TEST_F(ItemTest, PurchasesBadgesAndTheSchoolReadTheirTables) {
+    table(
+        TableId::BuyBearPointHuoDong,
+        {{1,
+          {{BuyBearPointHuoDong::Price, -5}, {BuyBearPointHuoDong::Level, 8}, {BuyBearPointHuoDong::BearPoints, 30}}}});
+    using enum SkillColumn;
+    table(TableId::Skill, {{100, {{Level, 3}}}, {200, {{Level, 4}}}, {300, {{Level, 6}}}, {400, {{Level, 7}}}});
+    table(TableId::HeroAttr, {{1, {{HeroAttr::Skill1, 100}, {HeroAttr::Skill2, 400}}},
+                              {2, {{HeroAttr::Skill1, 400}, {HeroAttr::Skill2, 300}}},
+                              {3, {{HeroAttr::Skill1, 200}}}});
+    logIn();
+    giveHero(1, 10);
+    ObjectHero* second = giveHero(2, 11);
+    ObjectHero* third = giveHero(3, 12);
+
+    const auto offer = GameHelper::getBuyBearPointCost(1);
+    ASSERT_TRUE(offer);
+    EXPECT_EQ(offer->price, 0);
+    EXPECT_EQ(offer->levelNeeded, 8);
+    EXPECT_EQ(offer->amount, 30);
+    EXPECT_FALSE(GameHelper::getBuyBearPointCost(2));
+    EXPECT_EQ(GameHelper::GetHeroExpByLevel(1), 0);
+
+    const std::pair<int, std::string_view> badges[] = {{2, "zb_level2.png"},
+                                                       {5, "zb_level5.png"},
+                                                       {-3, "zb_juanzhou.png"},
+                                                       {-2, "zb_suipian.png"},
+                                                       {1, ""},
+                                                       {-1, ""},
+                                                       {6, ""},
+                                                       {-4, ""}};
+    for (const auto& [grade, picture] : badges) EXPECT_EQ(GameHelper::gradeBadgePicture(grade), picture) << grade;
+
+    EXPECT_THAT(GameHelper::getMasterSchoolHero(), ElementsAre(second, third));
+}
+
 TEST_F(ItemTest, AnUnknownColourLooksLikeTheFirst) {
     EXPECT_EQ(GameHelper::GetHeroColorById(1), "");
     table(TableId::HeroColor, {{4, {{HeroColor::Frame, "first.png"}}}, {1, {{HeroColor::Frame, "one.png"}}}});
