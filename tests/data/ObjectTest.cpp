@@ -166,10 +166,15 @@ TEST_F(ObjectTest, TheHeroBookListsOwnHeroesFirst) {
     EXPECT_THAT(objectManager().getGameHeroes(), ElementsAre(second, third, objectManager().FindFakeHero(1)));
 }
 
-TEST_F(ObjectTest, OnlyALaterLevelIsAnnouncedAsARise) {
+TEST_F(ObjectTest, OnlyALaterLevelOfTheSamePlayerIsAnnouncedAsARise) {
     playerData().SetLevel(3);
     EXPECT_FALSE(playerData().levelUpPending);
     playerData().SetLevel(4);
+    EXPECT_TRUE(playerData().levelUpPending);
+
+    playerData().levelUpPending = false;
+    objectManager().create<ObjectPlayer>(X_GUID(2));
+    playerData().SetLevel(5);
     EXPECT_TRUE(playerData().levelUpPending);
 }
 

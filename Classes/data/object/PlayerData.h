@@ -19,11 +19,6 @@ public:
     static constexpr int kMaxPaidRecruits = 3;
     static constexpr int kSacrificeAwards = 3;
 
-    // A level has been set since the last player's data was made, so the next one is a rise.
-    static inline bool bFlag = false;
-
-    PlayerData() { bFlag = false; }
-
     const std::string& getName() const { return mName; }
     void setName(std::string_view name);
 
@@ -79,6 +74,9 @@ public:
 
     // A rise to announce after the next fight.
     bool levelUpPending = false;
+    // This player's level has been set before, so the next one is a rise. Each player keeps their own, so that
+    // looking at another player's heroes does not swallow the own player's next rise.
+    bool bFlag = false;
 
     // What the server reports and the client has no use for, in the order of the message.
     std::array<int, 6> otherValues{};
