@@ -20,6 +20,7 @@ private:
     void bind(engine::Bindings& layout) override;
 
     engine::RefPtr<engine::SystemLabel> mDropText;
+    engine::RefPtr<engine::Node> mEmptyNote;
 };
 
 using AltarUIViewLoader = ViewLoader<AltarUIView>;
