@@ -69,6 +69,7 @@ void EquipmentInspectUIView::bind(Bindings& layout) {
     layout.member("mGetEquipNode", mGetEquipNode);
     layout.member("mCompose", mCompose);
     layout.member("mNoRecipeNote", mNoRecipeNote);
+    layout.member("mShortageHint", mShortageHint);
     layout.member("mNoProductsNote", mNoProductsNote);
     layout.menu("onButtonClose", linkTo(GAME_EVENT_EQUIPMENTINSPECT_CLOSE));
     layout.control("onButtonCompose", &EquipmentInspectUIView::onButtonCompose);
@@ -111,6 +112,7 @@ void EquipmentInspectUIView::showAttributes(const Item& item) {
 void EquipmentInspectUIView::showMaterials(const Item& item) {
     const std::vector<stMaterialItem> materials = EquipMaker::getMaterial(&item).materials;
     mNoRecipeNote->setVisible(materials.empty());
+    mShortageHint->setVisible(!materials.empty());
     mCompose->setEnabled(static_cast<bool>(EquipMaker::getProductTableData(item.GetTableId())));
 
     Menu* menu = mContainer->addChild(MenuEx::create());

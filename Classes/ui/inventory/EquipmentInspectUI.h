@@ -48,6 +48,7 @@ private:
     engine::RefPtr<engine::Node> mGetEquipNode;
     engine::RefPtr<engine::Button> mCompose;
     engine::RefPtr<engine::Node> mNoRecipeNote;
+    engine::RefPtr<engine::Node> mShortageHint;
     engine::RefPtr<engine::Node> mNoProductsNote;
 
     engine::RefPtr<engine::Node> mContainer;
