@@ -64,6 +64,13 @@ protected:
     }
 };
 
+cheeseActivityUI& hubScreen() {
+    for (const auto& ui : UISystem::GetSingleton()->registry()) {
+        if (auto* hub = dynamic_cast<cheeseActivityUI*>(ui.get())) return *hub;
+    }
+    throw std::logic_error("the hub is not registered");
+}
+
 class HubTutorialTest : public GameTest {
 protected:
     void editSave(std::string_view from, std::string_view to) {
@@ -72,6 +79,62 @@ protected:
         home.write(kSave, save.replace(save.find(from), from.size(), to));
     }
 };
+
+TEST_F(ActivityHubTest, TheControllerStoresWhatEachEventNames) {
+    using Kind = EM_HUODONG_TYPE;
+    struct Step {
+        GAME_EVENT_ID event;
+        GameEventArgs arguments;
+        Kind page;
+        BloodPage blood;
+        ShakeStep shake;
+        bool shown;
+    };
+    // In order: each step starts where the one before it left the controller.
+    const std::vector<Step> steps{
+        {GAME_EVENT_CHEESE_CLOSE, {}, Kind::Shake, BloodPage::Enter, ShakeStep::Introduction, false},
+        {GAME_EVENT_SHAKE_UPDATA, {"2"}, Kind::Shake, BloodPage::Enter, ShakeStep::Waiting, false},
+        {GAME_EVENT_BLOODBATTLE_UPDATA, {}, Kind::BloodBattle, BloodPage::Enter, ShakeStep::Waiting, false},
+        {GAME_EVENT_BLOODBATTLE_SHOW, {}, Kind::BloodBattle, BloodPage::Floor, ShakeStep::Waiting, true},
+        {GAME_EVENT_BLOODBATTLE_UPDATA, {"1"}, Kind::BloodBattle, BloodPage::Buffers, ShakeStep::Waiting, true},
+        {GAME_EVENT_CHEESE_CLOSE, {}, Kind::BloodBattle, BloodPage::Buffers, ShakeStep::Waiting, false},
+        {GAME_EVENT_CHEESE_CLOSE, {}, Kind::BloodBattle, BloodPage::Buffers, ShakeStep::Waiting, false},
+        {GAME_EVENT_SHAKE_SHOW, {}, Kind::Shake, BloodPage::Buffers, ShakeStep::Introduction, true},
+        {GAME_EVENT_CHEESE_SHOW, {"3"}, Kind::Altar, BloodPage::Buffers, ShakeStep::Introduction, true},
+        {GAME_EVENT_CHEESE_SHOW, {"6", "0"}, Kind::BloodBattle, BloodPage::Enter, ShakeStep::Introduction, true},
+        {GAME_EVENT_CHEESE_CLOSE, {}, Kind::BloodBattle, BloodPage::Enter, ShakeStep::Introduction, false},
+        {GAME_EVENT_CHEESE_UPDATA, {"other"}, Kind::BloodBattle, BloodPage::Enter, ShakeStep::Introduction, false},
+        {GAME_EVENT_SHAKE_UPDATA, {"3"}, Kind::Shake, BloodPage::Enter, ShakeStep::Goddess, false},
+        {GAME_EVENT_CHEESE_SHOW, {"1"}, Kind::Tower, BloodPage::Enter, ShakeStep::Goddess, true},
+        {GAME_EVENT_CHEESE_CLOSE, {}, Kind::Tower, BloodPage::Enter, ShakeStep::Goddess, false},
+        // The list arrives while the shake runs and the goddess is not in the team.
+        {GAME_EVENT_CHEESE_UPDATA, {"normal"}, Kind::Shake, BloodPage::Enter, ShakeStep::Introduction, false},
+        {GAME_EVENT_CHEESE_SHOW, {}, Kind::Shake, BloodPage::Enter, ShakeStep::Introduction, true},
+    };
+    play("tap onNavg3\n until mShakeIntroduce");
+    cheeseActivityUI& screen = hubScreen();
+    for (std::size_t index = 0; index < steps.size(); ++index) {
+        const Step& step = steps[index];
+        SCOPED_TRACE(index);
+        pushEventNow(step.event, step.arguments);
+        EXPECT_EQ(screen.pageIndex, step.page);
+        EXPECT_EQ(screen.bloodBattleState, step.blood);
+        EXPECT_EQ(screen.shakeState, step.shake);
+        EXPECT_EQ(screen.isShown(), step.shown);
+    }
+}
+
+TEST_F(ActivityHubTest, ShowingTheBloodBattleAsksForItsEntranceEachTime) {
+    bloodData().enterInfo = {};
+    push(GAME_EVENT_CHEESE_SHOW, {"6"});
+    play("expect \"Floors cleared: 25\"");
+
+    push(GAME_EVENT_CHEESE_CLOSE);
+    bloodData().enterInfo = {};
+    push(GAME_EVENT_CHEESE_SHOW);
+    EXPECT_EQ(hubScreen().bloodBattleState, BloodPage::Enter);
+    play("expect \"Floors cleared: 25\"");
+}
 
 TEST_F(ActivityHubTest, FallsBackToTheMealsWhenTheShakeCloses) {
     open(EM_HUODONG_TYPE::Shake);
