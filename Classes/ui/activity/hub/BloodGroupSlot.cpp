@@ -20,6 +20,13 @@ constexpr float kItemScale = 0.82f;
 constexpr float kHeadScale = 0.4f;
 constexpr int kBadgeZ = 100;
 
+// The points that a group's score award gives, as its mark shows them: a kind without a mark of its own shows one.
+int scoreMarkOf(int awardKind) {
+    constexpr int kOnePoint = 1;
+    constexpr int kMostPoints = 3;
+    return awardKind > kOnePoint && awardKind <= kMostPoints ? awardKind : kOnePoint;
+}
+
 }  // namespace
 
 void BloodGroupSlot::bind(Bindings& layout, int number) {
@@ -52,7 +59,7 @@ void BloodGroupSlot::showItemAward(int itemId) {
 
 void BloodGroupSlot::showScoreAward(int awardKind) {
     mBattleAward->setPicture("n_xuezhan_jifen.png");
-    mBattleJifen->setPicture(concat("n_xuezhan_", awardKind == 2 || awardKind == 3 ? awardKind : 1, ".png"));
+    mBattleJifen->setPicture(concat("n_xuezhan_", scoreMarkOf(awardKind), ".png"));
 }
 
 void BloodGroupSlot::showMonsters(const StairMonsterGroup& group) {

@@ -52,10 +52,6 @@ void EscortPage::show() {
     updateQujingTextData();
 }
 
-void EscortPage::hide() {
-    mNodePosQuJing->setVisible(false);
-}
-
 void EscortPage::updateQujingTextData() {
     // The lowest envoy's periods hold for all of them.
     const std::string times = openingTimes(QuJingData::getTableDataById(kLowestEnvoy));

@@ -20,7 +20,7 @@ public:
 
     void bind(engine::Bindings& layout) override;
     void show() override;
-    void hide() override;
+    void hide() override { mNodePosQuJing->setVisible(false); }
 
 private:
     using HeroSlots = std::array<engine::RefPtr<engine::Sprite>, QuJingData::kWantedHeroCount>;

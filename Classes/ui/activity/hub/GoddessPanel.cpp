@@ -16,6 +16,7 @@ namespace {
 
 // The layout puts her frame above this, and her name and values above the frame.
 constexpr int kFigureZ = 10;
+constexpr float kSkillIconScale = 0.8f;
 
 }  // namespace
 
@@ -60,7 +61,7 @@ void GoddessPanel::showSkills(const ObjectHero& goddess) {
     for (std::size_t slot = 0; slot < mSkillText.size(); ++slot) {
         const ObjectSkill* skill = goddess.GetSkill(static_cast<int>(slot));
         if (!skill) continue;
-        addPicture(mPictures, skill->GetIcon(), mGoddessSkillPos[slot]->position(), {.scale = 0.8f});
+        addPicture(mPictures, skill->GetIcon(), mGoddessSkillPos[slot]->position(), {.scale = kSkillIconScale});
         mSkillText[slot]->setText(skill->GetName());
         mGoddessSkill[slot]->setText(skill->GetDesc());
     }
