@@ -8,6 +8,7 @@
 #include "data/activity/BloodData.h"
 #include "data/activity/HeroAltarData.h"
 #include "data/activity/HuoDongData.h"
+#include "data/activity/QuJingData.h"
 #include "data/item/SelfBagData.h"
 #include "data/object/ObjectManager.h"
 #include "data/object/PlayerData.h"
@@ -134,6 +135,24 @@ TEST_F(ActivityHubTest, ShowingTheBloodBattleAsksForItsEntranceEachTime) {
     push(GAME_EVENT_CHEESE_SHOW);
     EXPECT_EQ(hubScreen().bloodBattleState, BloodPage::Enter);
     play("expect \"Floors cleared: 25\"");
+}
+
+TEST_F(ActivityHubTest, TheEscortOpensOnlyToAPlayerOfItsLevelWithOneOfItsHeroes) {
+    open(EM_HUODONG_TYPE::Escort);
+    EXPECT_THAT(play("targets"), HasSubstr("onButtonYaYun"));
+    const int level = playerData().GetLevel();
+    playerData().SetLevel(1);
+    play("tap onButtonYaYun\n expect \"Escorts open at level\"\n expect not EscortWoodUI");
+
+    // Only the sixth wanted hero counts for nothing, and a hero that no table knows has no head.
+    playerData().SetLevel(level);
+    QuJingData::WantedHeroes wanted{};
+    wanted.fill(-7);
+    wanted.back() = quJingData().getWantedHeroes().front();
+    quJingData().SetHeroTableID(wanted);
+    push(GAME_EVENT_CHEESE_UPDATA);
+    play("expect \"Recruit one of these heroes\"\n expect n_pos_white.png#5");
+    EXPECT_THAT(play("targets"), Not(HasSubstr("onButtonYaYun")));
 }
 
 TEST_F(ActivityHubTest, FallsBackToTheMealsWhenTheShakeCloses) {
