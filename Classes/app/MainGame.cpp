@@ -28,8 +28,6 @@ namespace {
 
 using SCENE_STATUS = SceneManger::SCENE_STATUS;
 
-// Of the activities screen.
-
 class NetErrorModalDialogDelegate final : public ModalDialogDelegate {
 public:
     void dialogDidClick(int, ModalDialogView*) override { Game::logOffCallBack(); }
