@@ -87,6 +87,10 @@ TEST_F(SoundTest, MistakesNameTheirLine) {
     for (const auto& mistake : cases) {
         EXPECT_THAT([&] { play(mistake.first); }, ThrowsMessage<std::runtime_error>(HasSubstr(mistake.second)));
     }
+
+    mDir.write("b.snd", "sine A4");
+    EXPECT_THAT([&] { play("sound a.mp3\nsine A4"); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("b.snd:1: there is no sound above")));
 }
 
 }  // namespace

@@ -100,7 +100,10 @@ public:
     }
 
     void addNotes(const Statement& line) {
-        if (mScores.empty()) throw SourceError(line.where, "there is no sound above to add this to");
+        // A file's first lines belong to no sound of the file before it.
+        if (mScores.empty() || mScores.back().where.file != line.where.file) {
+            throw SourceError(line.where, "there is no sound above to add this to");
+        }
         Score& score = mScores.back();
         if (line.words.front() != "+" || score.tracks.empty()) {
             const auto found = mInstruments.find(line.words.front());
