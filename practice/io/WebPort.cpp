@@ -18,7 +18,7 @@ void reuseAddress(socket_t socket) {
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
 }
 
-int bind(httplib::Server& server, const std::string& address, std::uint16_t port) {
+int bindPort(httplib::Server& server, const std::string& address, std::uint16_t port) {
     if (port == 0) return server.bind_to_any_port(address);
     return server.bind_to_port(address, port) ? port : -1;
 }
@@ -49,7 +49,7 @@ WebPort::WebPort(const std::string& address, std::uint16_t port, std::function<W
         response.set_content(given.body, "application/octet-stream");
     });
 
-    const int bound = bind(http, address, port);
+    const int bound = bindPort(http, address, port);
     if (bound < 0) throw std::runtime_error(engine::concat("can't listen on ", address, ":", port));
     mPort = static_cast<std::uint16_t>(bound);
 

@@ -4,10 +4,11 @@
 #include <array>
 #include <map>
 
-#include "practice/state/Archive.h"
 #include "server/Common/X_GUID.h"
 
 namespace practice {
+
+class Archive;
 
 // Its row of HuoDong.tab.
 inline constexpr int kShakeActivity = 10;
@@ -19,10 +20,7 @@ struct Activity {
     ActivityState state = ActivityState::NotStarted;
     int usesToday = 0;
 
-    void fields(Archive& archive) {
-        archive("state", state);
-        archive("usesToday", usesToday);
-    }
+    void fields(Archive& archive);
     bool operator==(const Activity&) const = default;
 };
 
@@ -30,10 +28,7 @@ struct Altar {
     int damage = 0;
     std::array<int, 3> awards = {-1, -1, -1};
 
-    void fields(Archive& archive) {
-        archive("damage", damage);
-        archive("awards", awards);
-    }
+    void fields(Archive& archive);
     bool operator==(const Altar&) const = default;
 };
 
@@ -44,13 +39,7 @@ struct Activities {
     X_GUID goddess;  // one of the guests
     int goddessCalls = 0;
 
-    void fields(Archive& archive) {
-        archive("listed", listed);
-        archive("altars", altars);
-        archive("chosenAltar", chosenAltar);
-        archive("goddess", goddess);
-        archive("goddessCalls", goddessCalls);
-    }
+    void fields(Archive& archive);
     bool operator==(const Activities&) const = default;
 };
 

@@ -1,11 +1,12 @@
 // What is saved of a player's grove and raids. The wood itself is one of the player's currencies.
 #pragma once
 
-#include "practice/state/Archive.h"
 #include "practice/world/Calendar.h"
 #include "server/Common/GameDefine.h"
 
 namespace practice {
+
+class Archive;
 
 struct Grove {
     int level = 1;
@@ -23,19 +24,7 @@ struct Grove {
     int raidsToday = 0;
     Seconds restedAt = 0;
 
-    void fields(Archive& archive) {
-        archive("level", level);
-        archive("upgradeEnds", upgradeEnds);
-        archive("lastHarvest", lastHarvest);
-        archive("defenders", defenders);
-        archive("guardianPlace", guardianPlace);
-        archive("lastRaided", lastRaided);
-        archive("protectedUntil", protectedUntil);
-        archive("target", target);
-        archive("revengeMail", revengeMail);
-        archive("raidsToday", raidsToday);
-        archive("restedAt", restedAt);
-    }
+    void fields(Archive& archive);
     bool operator==(const Grove&) const = default;
 };
 
