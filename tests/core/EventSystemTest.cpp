@@ -83,6 +83,13 @@ TEST_F(EventSystemTest, AListenerIsCalledOncePerRegistrationAndRemovedAltogether
     EXPECT_THAT(heard, ElementsAre("1", "1"));
 }
 
+TEST_F(EventSystemTest, ANameThatTwoEventsShareMeansTheLater) {
+    events.RegisterEventFunctionHandle("GAME_EVENT_LOADDISTRIBUTE_UPDATA", hear, this);
+    pushEventNow(GAME_EVENT_LOADDISTRIBUTE_UPDATA);
+    pushEventNow(GAME_EVENT_LOADDISTRIBUTE_CLOSE);
+    EXPECT_THAT(heard, ElementsAre("24"));
+}
+
 TEST_F(EventSystemTest, UnknownEventsAndAReleasedBusTakeNothing) {
     for (const int id : {-1, kGameEventCount}) {
         EXPECT_FALSE(events.RegisterEventFunctionHandle(static_cast<GAME_EVENT_ID>(id), hear, this));
