@@ -4,6 +4,7 @@
 #include "data/object/PlayerData.h"
 #include "engine/base/Clock.h"
 #include "engine/scene/Scene.h"
+#include "engine/service/Audio.h"
 #include "engine/touch/TouchDispatcher.h"
 #include "framework/SceneManger.h"
 #include "framework/dialog/ModalDialogView.h"
@@ -61,6 +62,7 @@ TEST_F(GameTest, TheLogicTicksEveryThirtyMilliseconds) {
 }
 
 TEST_F(GameTest, TheBackgroundEndsTheSessionOnlyWhenTheSettingIsOff) {
+    pack.write("phone/music/battle.mp3", "");
     launch();
     engine::Application& application = *engine::Application::current();
     for (const bool keep : {true, false}) {
@@ -68,13 +70,21 @@ TEST_F(GameTest, TheBackgroundEndsTheSessionOnlyWhenTheSettingIsOff) {
         game().SetGameMainProState(State::Battle);
         application.applicationDidEnterBackground();
         EXPECT_FALSE(director().isAnimating());
+        EXPECT_FALSE(engine::Audio::isMusicPlaying());
         EXPECT_EQ(dataPool().m_bInitialised, keep);
 
         application.applicationWillEnterForeground();
         EXPECT_TRUE(director().isAnimating());
+        EXPECT_TRUE(engine::Audio::isMusicPlaying());
         EXPECT_TRUE(dataPool().m_bInitialised);
         EXPECT_EQ(game().state(), keep ? State::Battle : State::Logo);
     }
+
+    // Coming back brings no music that the player has switched off.
+    SettingData::Set(SettingData::SOUND, false);
+    application.applicationDidEnterBackground();
+    application.applicationWillEnterForeground();
+    EXPECT_FALSE(engine::Audio::isMusicPlaying());
 }
 
 TEST_F(GameTest, EachStateHasItsSceneAndItsEvents) {
