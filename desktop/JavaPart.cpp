@@ -7,6 +7,7 @@
 
 #include "app/NativeEntry.h"
 #include "core/EventSystem.h"
+#include "core/platform/JavaMethods.h"
 #include "desktop/Home.h"
 #include "engine/base/Log.h"
 #include "engine/service/Files.h"
@@ -14,11 +15,6 @@
 
 namespace desktop {
 namespace {
-
-constexpr std::string_view kAppClass = "com/Lumo/Lumo/Lumo";
-constexpr engine::JavaMethod kGetDeviceId{"getDeviceUUID", "()Ljava/lang/String;"};
-constexpr engine::JavaMethod kGetActivity{"rtnActivity", "()Ljava/lang/Object;"};
-constexpr engine::JavaMethod kBuyProduct{"buyProduct", "(Ljava/lang/String;)V"};
 
 std::string randomId() {
     std::random_device random;
@@ -42,13 +38,13 @@ JavaPart::JavaPart(const Home& home, bool storeIsOpen)
     : mDeviceId(deviceId(home.path("device-id"))), mActivity(storeIsOpen) {}
 
 jobject JavaPart::callStatic(std::string_view className, const engine::JavaMethod& method) {
-    if (className != kAppClass) return nullptr;
-    if (method == kGetDeviceId) return &mDeviceId;
-    return method == kGetActivity ? &mActivity : nullptr;
+    if (className != java::kAppClass) return nullptr;
+    if (method == java::kGetDeviceUuid) return &mDeviceId;
+    return method == java::kGetActivity ? &mActivity : nullptr;
 }
 
 bool JavaPart::Activity::call(const engine::JavaMethod& method, const std::string& argument) {
-    if (method != kBuyProduct) return false;
+    if (method != java::kBuyProduct) return false;
     buyProduct(argument);
     return true;
 }

@@ -7,6 +7,7 @@
 #include "core/SettingData.h"
 #include "core/Tables.h"
 #include "core/UtilTools.h"
+#include "core/platform/JavaMethods.h"
 #include "core/platform/MD5.h"
 #include "core/platform/SHA1.h"
 #include "core/platform/httpBack.h"
@@ -20,11 +21,6 @@
 using engine::percentEncode;
 
 namespace {
-
-constexpr std::string_view kAppClass = "com/Lumo/Lumo/Lumo";
-constexpr engine::JavaMethod kGetDeviceUuid{"getDeviceUUID", "()Ljava/lang/String;"};
-constexpr engine::JavaMethod kGetActivity{"rtnActivity", "()Ljava/lang/Object;"};
-constexpr engine::JavaMethod kBuyProduct{"buyProduct", "(Ljava/lang/String;)V"};
 
 constexpr std::string_view kGameName = "ios_lumo";
 constexpr int kConnectionTimeoutSeconds = 5;
@@ -91,8 +87,8 @@ void vorn::regeditDown(const std::string& account, const std::string& password) 
 }
 
 std::string vorn::getDeviceUUID() {
-    const auto deviceId = engine::JavaBridge::callStaticString(kAppClass, kGetDeviceUuid);
-    engine::logInfo("vorn:", kGetDeviceUuid.name, deviceId ? " found" : " is missing");
+    const auto deviceId = engine::JavaBridge::callStaticString(java::kAppClass, java::kGetDeviceUuid);
+    engine::logInfo("vorn:", java::kGetDeviceUuid.name, deviceId ? " found" : " is missing");
     return deviceId.value_or("");
 }
 
@@ -107,8 +103,8 @@ void vorn::buyGold(int, const std::string&, const std::string&, int zone, int bi
     sm_billno = UtilTools::IntToString(billNumber);
     const Row charge = findRow(TableId::Charge, chargeId);
     if (!charge) return;
-    engine::JavaObject* activity = engine::JavaBridge::callStaticObject(kAppClass, kGetActivity);
-    if (!activity || !activity->call(kBuyProduct, charge.text(Charge::ProductId))) {
+    engine::JavaObject* activity = engine::JavaBridge::callStaticObject(java::kAppClass, java::kGetActivity);
+    if (!activity || !activity->call(java::kBuyProduct, charge.text(Charge::ProductId))) {
         engine::logWarning("vorn:the store is not available");
     }
 }
