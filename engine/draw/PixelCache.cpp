@@ -21,13 +21,18 @@ constexpr unsigned kMostWorkers = 4;
 
 // Left to itself, the allocator gives each thread a heap and soon puts pictures there too, whose holes it never
 // returns. A little spare heap saves page faults.
-void keepHeapSmall() {
+bool keepHeapSmall() {
     constexpr int kSmallestMapping = 128 << 10;
     constexpr int kSpareHeap = 4 << 20;
     ::mallopt(M_TRIM_THRESHOLD, kSpareHeap);
     ::mallopt(M_ARENA_MAX, 1);
     ::mallopt(M_MMAP_THRESHOLD, kSmallestMapping);
+    return true;
 }
+
+// Set before main(), because a thread keeps the heap that it was first given: threads that start earlier would
+// otherwise each have one, and hand them on to the decoders.
+[[maybe_unused]] const bool heapIsKeptSmall = keepHeapSmall();
 
 // Done once, by whichever thread comes first.
 class Decoding {
@@ -49,7 +54,6 @@ private:
 class Workers {
 public:
     Workers() {
-        keepHeapSmall();
         while (mThreads.size() < std::clamp(std::thread::hardware_concurrency(), 1u, kMostWorkers)) {
             mThreads.emplace_back([this](const std::stop_token& stop) {
                 while (const auto decoding = next(stop)) decoding->image();
