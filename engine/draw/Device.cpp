@@ -66,6 +66,10 @@ void Device::draw(const Quad& quad, const Rect& clip) {
 }
 
 void Device::flush() {
+    // Whatever need not wait for a picture is done while the pictures are being decoded.
+    for (const auto& [quad, clip] : mWaiting) {
+        if (quad.texture) prepare(quad);
+    }
     for (const auto& [quad, clip] : mWaiting) {
         clipTo(clip);
         submit(quad);
@@ -106,16 +110,20 @@ SDL_BlendMode Device::modeOf(Blend blend) {
     return blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
 
-sdl::Owned<SDL_Texture> Device::upload(const Image& image, Uint32 format) const {
-    if (image.empty()) return nullptr;
-    sdl::Owned<SDL_Texture> texture(
-        SDL_CreateTexture(mRenderer, format, SDL_TEXTUREACCESS_STATIC, image.width(), image.height()));
+sdl::Owned<SDL_Texture> Device::createTexture(int width, int height, Uint32 format, SDL_TextureAccess access) const {
+    sdl::Owned<SDL_Texture> texture(SDL_CreateTexture(mRenderer, format, access, width, height));
     if (!texture) {
         logError("Cannot create a texture: ", SDL_GetError());
         return nullptr;
     }
-    SDL_UpdateTexture(texture.get(), nullptr, image.data(), sdl::pitchOf(image));
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    return texture;
+}
+
+sdl::Owned<SDL_Texture> Device::upload(const Image& image, Uint32 format) const {
+    if (image.empty()) return nullptr;
+    sdl::Owned<SDL_Texture> texture = createTexture(image.width(), image.height(), format, SDL_TEXTUREACCESS_STATIC);
+    if (texture) SDL_UpdateTexture(texture.get(), nullptr, image.data(), sdl::pitchOf(image));
     return texture;
 }
 

@@ -49,11 +49,15 @@ protected:
     static SDL_BlendMode modeOf(Blend blend);
 
     SDL_Renderer* renderer() const { return mRenderer; }
+    // Null, and reported, when the renderer can't make it.
+    sdl::Owned<SDL_Texture> createTexture(int width, int height, Uint32 format, SDL_TextureAccess access) const;
     // Null for an empty image.
     sdl::Owned<SDL_Texture> upload(const Image& image, Uint32 format) const;
     // Whether the texture has been drawn lately, so that its pixels will probably not be asked for.
     virtual bool holds(const Texture& texture) const;
     virtual void submit(const Quad& quad);
+    // Makes ahead what submit() will draw the quad from, as far as it can without waiting for the quad's picture.
+    virtual void prepare(const Quad&) {}
     void sendBatch();
 
 private:

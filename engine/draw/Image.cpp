@@ -11,14 +11,6 @@
 namespace engine {
 namespace {
 
-Image stretched(const Image& source, int width, int height) {
-    Image result(width, height);
-    // The linear stretch reads pixels in pairs, which a single column does not have.
-    const auto stretch = source.width() > 1 ? SDL_SoftStretchLinear : SDL_SoftStretch;
-    stretch(sdl::viewOf(source).get(), nullptr, sdl::viewOf(result).get(), nullptr);
-    return result;
-}
-
 // The weight is the second pixel's share, in 256ths. Two channels are mixed at a time.
 std::uint32_t mix(std::uint32_t first, std::uint32_t second, std::uint32_t weight) {
     constexpr std::uint32_t kEveryOther = 0x00ff00ff;
@@ -70,10 +62,6 @@ std::optional<Image> Image::decode(std::string_view bytes) {
     return image;
 }
 
-bool Image::isOpaque() const {
-    return std::all_of(data(), data() + mPixels.size(), [](const Pixel& pixel) { return pixel.a == kOpaque; });
-}
-
 void Image::bleedEdges() {
     Pixel* pixel = data();
     for (int y = 0; y < mHeight; ++y) {
@@ -102,12 +90,9 @@ Image Image::cropped(int x, int y, int width, int height) const {
 
 Image Image::scaled(int width, int height) const {
     if (width == mWidth && height == mHeight) return *this;
-    // Shrinking by more than half in one go would skip pixels.
-    const int stepWidth = std::max(width, (mWidth + 1) / 2);
-    const int stepHeight = std::max(height, (mHeight + 1) / 2);
-    Image step = stretched(*this, stepWidth, stepHeight);
-    if (stepWidth == width && stepHeight == height) return step;
-    return step.scaled(width, height);
+    Image result(width, height);
+    sdl::scaleOnto(*this, {0, 0, mWidth, mHeight}, *sdl::viewOf(result));
+    return result;
 }
 
 Image Image::rotated(float radians, int width, int height) const {
@@ -141,10 +126,7 @@ Image Image::rotated(float radians, int width, int height) const {
 }
 
 void Image::mirror(bool horizontally, bool vertically) {
-    for (int y = 0; horizontally && y < mHeight; ++y) std::reverse(&at(0, y), &at(0, y) + mWidth);
-    for (int y = 0; vertically && y < mHeight / 2; ++y) {
-        std::swap_ranges(&at(0, y), &at(0, y) + mWidth, &at(0, mHeight - 1 - y));
-    }
+    if (!empty()) sdl::mirror(*sdl::viewOf(*this), horizontally, vertically);
 }
 
 bool Image::savePng(const std::string& path) const {

@@ -41,7 +41,6 @@ public:
     Pixel* data() { return mPixels.data(); }
     const Pixel* data() const { return mPixels.data(); }
 
-    bool isOpaque() const;
     // Gives clear pixels the colour of a visible neighbour, so that smooth scaling leaves no dark fringe.
     void bleedEdges();
     // A part of the image, which must lie inside it.

@@ -1,6 +1,7 @@
 #include "engine/draw/PixelCache.h"
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -39,15 +40,20 @@ class Decoding {
 public:
     explicit Decoding(std::string path) : mPath(std::move(path)) {}
 
+    bool isDone() const { return mIsDone.load(std::memory_order_acquire); }
+
     const Image& image() {
-        std::call_once(mDone,
-                       [this] { mImage = Image::decode(Files::readPath(mPath).value_or("")).value_or(Image{}); });
+        std::call_once(mDone, [this] {
+            mImage = Image::decode(Files::readPath(mPath).value_or("")).value_or(Image{});
+            mIsDone.store(true, std::memory_order_release);
+        });
         return mImage;
     }
 
 private:
     std::string mPath;
     std::once_flag mDone;
+    std::atomic<bool> mIsDone = false;
     Image mImage;
 };
 
@@ -121,6 +127,12 @@ void PixelCache::decodeAhead(const Texture& texture) {
 std::shared_ptr<const Image> PixelCache::pixelsOf(const Texture& texture) {
     const std::shared_ptr<Decoding>& decoding = want(texture).decoding;
     return {decoding, &decoding->image()};
+}
+
+bool PixelCache::isDecoded(const Texture& texture) {
+    const auto& all = entries();
+    const auto known = std::ranges::find(all, texture.id(), &Entry::texture);
+    return known != all.end() && known->decoding->isDone();
 }
 
 void PixelCache::forget(const Texture& texture) {

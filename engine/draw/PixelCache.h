@@ -21,6 +21,8 @@ public:
     static void decodeAhead(const Texture& texture);
     // Decodes the texture's file, or waits for the thread that is at it. Empty if the file is damaged.
     static std::shared_ptr<const Image> pixelsOf(const Texture& texture);
+    // Whether pixelsOf() would return at once.
+    static bool isDecoded(const Texture& texture);
     static void forget(const Texture& texture);
 
     static std::size_t bytes();

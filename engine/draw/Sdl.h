@@ -33,6 +33,11 @@ inline Owned<SDL_Surface> viewOf(const Image& image) {
                                                                  image.height(), 0, pitchOf(image), kPixelFormat));
 }
 
+// Smoothly scales a part of the image onto the whole of a surface of the image's format.
+void scaleOnto(const Image& image, const SDL_Rect& part, SDL_Surface& target);
+// For a surface of the image's format.
+void mirror(SDL_Surface& surface, bool horizontally, bool vertically);
+
 // With neither transparency nor a palette.
 bool isPlainColor(SDL_Surface& surface);
 // Empty for a null surface.

@@ -22,6 +22,14 @@ bool isCopyable(const Quad& quad) {
     return quad.texture && std::max(quad.across.length(), quad.down.length()) <= kLongestCopySide;
 }
 
+bool isOpaque(const Image& image, const SDL_Rect& part) {
+    for (int y = part.y; y < part.y + part.h; ++y) {
+        const Pixel* row = &image.at(part.x, y);
+        if (std::any_of(row, row + part.w, [](const Pixel& pixel) { return pixel.a != kOpaque; })) return false;
+    }
+    return true;
+}
+
 // Cuts an upright quad down to the pixels of its texture that reach the output.
 Quad visiblePart(Quad quad, Size output) {
     const Point stretch{quad.across.x / quad.source.size.width, quad.down.y / quad.source.size.height};
@@ -58,28 +66,37 @@ bool SoftwareDevice::holds(const Texture& texture) const {
 }
 
 void SoftwareDevice::submit(const Quad& quad) {
+    handle(quad, true);
+}
+
+void SoftwareDevice::prepare(const Quad& quad) {
+    handle(quad, false);
+}
+
+void SoftwareDevice::handle(const Quad& quad, bool draws) {
     const bool upright = std::abs(quad.across.y) < kLean && std::abs(quad.down.x) < kLean;
     const float skew = std::abs(quad.across.x * quad.down.x + quad.across.y * quad.down.y);
 
     if (upright && (!quad.texture || isCopyable(quad))) {
-        drawUpright(quad);
+        drawUpright(quad, draws);
     } else if (const Quad part = upright ? visiblePart(quad, outputSize()) : Quad{}; isCopyable(part)) {
-        drawUpright(part);
+        drawUpright(part, draws);
     } else if (isCopyable(quad) && skew <= kSquareness * quad.across.length() * quad.down.length()) {
-        drawRotated(quad);
-    } else {
+        drawRotated(quad, draws);
+    } else if (draws) {
         Device::submit(quad);
         sendBatch();
     }
 }
 
-void SoftwareDevice::drawUpright(const Quad& quad) {
+void SoftwareDevice::drawUpright(const Quad& quad, bool draws) {
     const Point extent{quad.across.x, quad.down.y};
     const Point corner = quad.corner + Point{std::min(extent.x, 0.0f), std::min(extent.y, 0.0f)};
     const SDL_Rect area = rounded({corner, Size{std::abs(extent.x), std::abs(extent.y)}});
     if (SDL_RectEmpty(&area)) return;
 
     if (!quad.texture) {
+        if (!draws) return;
         const bool covers = quad.opacity == kOpaque && quad.blend == Blend::Normal;
         SDL_SetRenderDrawBlendMode(renderer(), covers ? SDL_BLENDMODE_NONE : modeOf(quad.blend));
         SDL_SetRenderDrawColor(renderer(), quad.tint.r, quad.tint.g, quad.tint.b, quad.opacity);
@@ -87,18 +104,22 @@ void SoftwareDevice::drawUpright(const Quad& quad) {
         return;
     }
     const Copy& copy =
-        copyFor(quad, {.width = area.w, .height = area.h, .mirroredX = extent.x < 0, .mirroredY = extent.y < 0});
+        copyFor(quad, {.width = area.w, .height = area.h, .mirroredX = extent.x < 0, .mirroredY = extent.y < 0}, draws);
+    if (!draws) return;
     paste(copy.texture.get(), copy.opaque, quad, area);
 }
 
 // SDL takes several times as long to turn a picture itself.
-void SoftwareDevice::drawRotated(const Quad& quad) {
+void SoftwareDevice::drawRotated(const Quad& quad, bool draws) {
     const auto pixels = [](float length) { return static_cast<int>(std::lround(length)); };
     const bool mirrored = quad.across.x * quad.down.y < quad.across.y * quad.down.x;
-    const Copy& copy = copyFor(quad, {.width = pixels(quad.across.length()),
-                                      .height = pixels(quad.down.length()),
-                                      .mirroredY = mirrored,
-                                      .rotated = true});
+    const Copy& copy = copyFor(quad,
+                               {.width = pixels(quad.across.length()),
+                                .height = pixels(quad.down.length()),
+                                .mirroredY = mirrored,
+                                .rotated = true},
+                               draws);
+    if (!draws) return;
 
     const Size bounds{std::abs(quad.across.x) + std::abs(quad.down.x), std::abs(quad.across.y) + std::abs(quad.down.y)};
     const SDL_Rect area = rounded({quad.corner + (quad.across + quad.down) / 2 - bounds.center(), bounds});
@@ -115,30 +136,62 @@ void SoftwareDevice::paste(SDL_Texture* picture, bool opaque, const Quad& quad, 
     SDL_RenderCopy(renderer(), picture, nullptr, &area);
 }
 
-const SoftwareDevice::Copy& SoftwareDevice::copyFor(const Quad& quad, const Shape& shape) {
+const SoftwareDevice::Copy& SoftwareDevice::copyFor(const Quad& quad, const Shape& shape, bool draws) {
     const SDL_Rect source = rounded(quad.source);
     const auto [entry, isNew] =
         mCopies.try_emplace({quad.texture->id(), {source.x, source.y, source.w, source.h}, shape});
-    if (isNew) entry->second = makeCopy(*quad.texture->pixels(), source, shape);
-    entry->second.lastFrame = mFrame;
-    return entry->second;
+    Copy& copy = entry->second;
+    if (isNew) copy = blankCopy(partOf(quad.texture->size(), source), shape);
+    // The memory is made ready while the picture is being decoded, which is waited for only to draw it.
+    if (copy.isBlank && (draws || quad.texture->isDecoded())) {
+        fill(copy, *quad.texture->pixels(), source, shape);
+    }
+    copy.lastFrame = mFrame;
+    return copy;
 }
 
-SoftwareDevice::Copy SoftwareDevice::makeCopy(const Image& whole, SDL_Rect source, const Shape& shape) const {
-    const SDL_Rect bounds{0, 0, whole.width(), whole.height()};
+std::optional<SDL_Rect> SoftwareDevice::partOf(Size picture, const SDL_Rect& source) {
+    const SDL_Rect bounds = rounded({Point{}, picture});
     const SDL_Rect wanted{source.x, source.y, std::max(source.w, 1), std::max(source.h, 1)};
-    if (shape.width <= 0 || shape.height <= 0 || !SDL_IntersectRect(&wanted, &bounds, &source)) return {};
+    SDL_Rect part;
+    if (!SDL_IntersectRect(&wanted, &bounds, &part)) return std::nullopt;
+    return part;
+}
 
-    // Backdrops are the largest pictures, and are mostly shown just as they are.
-    if (SDL_RectEquals(&source, &bounds) && shape == Shape{.width = bounds.w, .height = bounds.h}) {
-        return {{}, upload(whole, sdl::kPixelFormat), whole.isOpaque()};
+SoftwareDevice::Copy SoftwareDevice::blankCopy(const std::optional<SDL_Rect>& part, const Shape& shape) const {
+    if (shape.width <= 0 || shape.height <= 0 || !part) return {};
+    Copy copy;
+    copy.isBlank = true;
+    if (shape.rotated) {
+        copy.image = Image(shape.width, shape.height);
+    } else {
+        copy.texture = createTexture(shape.width, shape.height, sdl::kPixelFormat, SDL_TEXTUREACCESS_STREAMING);
     }
-    Image image = whole.cropped(source.x, source.y, source.w, source.h);
-    const bool opaque = image.isOpaque();
-    if (shape.width != source.w || shape.height != source.h) image = image.scaled(shape.width, shape.height);
-    image.mirror(shape.mirroredX, shape.mirroredY);
-    if (shape.rotated) return {std::move(image), nullptr};
-    return {{}, upload(image, sdl::kPixelFormat), opaque};
+    return copy;
+}
+
+void SoftwareDevice::fill(Copy& copy, const Image& whole, const SDL_Rect& source, const Shape& shape) {
+    copy.isBlank = false;
+    const std::optional<SDL_Rect> part = partOf({whole.width(), whole.height()}, source);
+    if (!part) {
+        copy = {};
+        return;
+    }
+    if (shape.rotated) {
+        sdl::scaleOnto(whole, *part, *sdl::viewOf(copy.image));
+        copy.image.mirror(shape.mirroredX, shape.mirroredY);
+        return;
+    }
+    // Straight into the texture's memory: backdrops, the largest pictures, are mostly shown just as they are.
+    SDL_Surface* target = nullptr;
+    if (!copy.texture || SDL_LockTextureToSurface(copy.texture.get(), nullptr, &target) != 0) {
+        copy.texture.reset();
+        return;
+    }
+    sdl::scaleOnto(whole, *part, *target);
+    sdl::mirror(*target, shape.mirroredX, shape.mirroredY);
+    SDL_UnlockTexture(copy.texture.get());
+    copy.opaque = isOpaque(whole, *part);
 }
 
 std::size_t SoftwareDevice::copiedBytes() const {

@@ -6,6 +6,7 @@
 #include <compare>
 #include <cstdint>
 #include <map>
+#include <optional>
 
 #include "engine/draw/Device.h"
 
@@ -28,6 +29,7 @@ public:
 protected:
     bool holds(const Texture& texture) const override;
     void submit(const Quad& quad) override;
+    void prepare(const Quad& quad) override;
 
 private:
     struct Shape {
@@ -52,15 +54,22 @@ private:
         Image image;
         sdl::Owned<SDL_Texture> texture;
         bool opaque = false;
+        // Made before its picture was decoded, and not filled in yet.
+        bool isBlank = false;
         std::uint64_t lastFrame = 0;
     };
 
-    void drawUpright(const Quad& quad);
-    void drawRotated(const Quad& quad);
+    // Or, if it doesn't draw, only makes the copy that the quad will be drawn from.
+    void handle(const Quad& quad, bool draws);
+    void drawUpright(const Quad& quad, bool draws);
+    void drawRotated(const Quad& quad, bool draws);
     void paste(SDL_Texture* picture, bool opaque, const Quad& quad, const SDL_Rect& area);
-    // The quad's picture in that shape; empty when there is nothing to draw.
-    const Copy& copyFor(const Quad& quad, const Shape& shape);
-    Copy makeCopy(const Image& whole, SDL_Rect source, const Shape& shape) const;
+    // The quad's picture in that shape; empty when there is nothing to draw. Only drawing waits for the picture.
+    const Copy& copyFor(const Quad& quad, const Shape& shape, bool draws);
+    // The part of a picture of that size that a source rectangle covers.
+    static std::optional<SDL_Rect> partOf(Size picture, const SDL_Rect& source);
+    Copy blankCopy(const std::optional<SDL_Rect>& part, const Shape& shape) const;
+    static void fill(Copy& copy, const Image& whole, const SDL_Rect& source, const Shape& shape);
     std::size_t copiedBytes() const;
 
     std::map<CopyKey, Copy> mCopies;

@@ -69,6 +69,10 @@ void Texture::decodeAhead() const {
     if (!mImage) PixelCache::decodeAhead(*this);
 }
 
+bool Texture::isDecoded() const {
+    return mImage || PixelCache::isDecoded(*this);
+}
+
 std::shared_ptr<const Image> Texture::pixels() const {
     std::shared_ptr<const Image> image = mImage ? mImage : PixelCache::pixelsOf(*this);
     if (Size(image->width(), image->height()) == mSize) return image;

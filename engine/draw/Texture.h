@@ -30,6 +30,8 @@ public:
     std::shared_ptr<const Image> pixels() const;
     // Starts decoding on another thread, for a picture that will soon be needed.
     void decodeAhead() const;
+    // Whether pixels() would return at once.
+    bool isDecoded() const;
 
 private:
     std::uint64_t mId;
