@@ -4,11 +4,12 @@
 #include <string_view>
 
 #include "practice/world/Turn.h"
+#include "server/Common/GameDefine.h"
 
 namespace practice {
 
 // The value of a system mail that belongs on the mail screen's fight tab.
-inline constexpr int kFightMail = 1;
+inline constexpr int kFightMail = kFightMailValues.front();
 
 // Numbers and dates the letter; a full box loses its oldest.
 void post(Turn& turn, Letter letter);

@@ -27,7 +27,7 @@ void rewardWin(Turn& turn, Row stage, int stars) {
     GCUpdateCopyScenePacket update;
     update.copyScene = stage.key();
     update.chapter = stage.integer(CopySceneColumn::Chapter);
-    update.status = GCUpdateCopyScenePacket::kJustFought;
+    update.status = LevelStatus::JustFought;
     // The list shows the same stars as the result, so both show the best so far.
     update.stars = static_cast<std::uint8_t>(record.stars);
     update.challenges = static_cast<std::uint8_t>(record.winsToday);

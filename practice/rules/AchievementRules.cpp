@@ -8,9 +8,6 @@
 namespace practice {
 namespace {
 
-constexpr int kUnderWay = 0;
-constexpr int kClaimable = 1;
-
 struct Progress {
     int reached = 0;
     int target = 0;
@@ -53,7 +50,8 @@ GCRetAchievementPacket listOf(const Tables& tables, const Player& player) {
     for (const Row achievement : tables.rows(TableId::Achieve)) {
         if (player.achievementsClaimed.contains(achievement.key())) continue;
         const Progress progress = progressOf(tables, player, achievement);
-        list.entries.push_back({achievement.key(), progress.isDone() ? kClaimable : kUnderWay,
+        list.entries.push_back({achievement.key(),
+                                progress.isDone() ? AchievementState::Claimable : AchievementState::UnderWay,
                                 std::min(progress.reached, progress.target)});
     }
     return list;

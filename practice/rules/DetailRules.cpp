@@ -13,7 +13,6 @@ namespace {
 using Detail = GCRetHumanDetailAttrPacket;
 
 constexpr Seconds kActionPointPeriod = 5 * kMinute;
-constexpr int kNoCountdown = 3000;
 
 bool isRecovering(const Player& player) {
     return player.actionPoints.amount < kActionPointLimit;
@@ -22,8 +21,8 @@ bool isRecovering(const Player& player) {
 void describeActionPoints(Turn& turn) {
     const Reserve& points = turn.player.actionPoints;
     turn.detail().actionPoints = points.amount;
-    turn.detail().actionPointTimer =
-        isRecovering(turn.player) ? static_cast<int>(turn.now - points.since) : kNoCountdown;
+    turn.detail().actionPointTimer = isRecovering(turn.player) ? static_cast<int>(turn.now - points.since)
+                                                               : GCRetHumanDetailAttrPacket::kNotRecovering;
 }
 
 // The status bar's countdown moves only when it is sent anew.

@@ -7,15 +7,13 @@
 namespace practice {
 namespace {
 
-enum StageStatus : std::uint8_t { kLocked = 0, kOpen = 1, kWon = 2 };
-
 int furthestChapter(const Tables& tables, const Player& player) {
     return furthestStage(tables, player).integer(CopySceneColumn::Chapter);
 }
 
-StageStatus statusOf(const Turn& turn, int stage) {
-    if (turn.player.stage(stage).wins > 0) return kWon;
-    return isStageOpen(turn.tables, turn.player, stage) ? kOpen : kLocked;
+LevelStatus statusOf(const Turn& turn, int stage) {
+    if (turn.player.stage(stage).wins > 0) return LevelStatus::JustFought;
+    return isStageOpen(turn.tables, turn.player, stage) ? LevelStatus::Reached : LevelStatus::Locked;
 }
 
 void sendStages(Turn& turn, Row chapter) {
@@ -49,7 +47,7 @@ void challenge(Turn& turn, const CGAskFightPacket& request) {
     GCUpdateCopyScenePacket opened;
     opened.copyScene = furthest.key();
     opened.chapter = furthest.integer(CopySceneColumn::Chapter);
-    opened.status = kOpen;
+    opened.status = LevelStatus::Reached;
     turn.send(opened);
 }
 

@@ -10,7 +10,7 @@ namespace {
 
 EM_TYPE_MAIL_CONTENT tabOf(const Letter& letter) {
     if (letter.type == MailType::RaidReport) return EM_TYPE_MAIL_CONTENT::Friends;
-    const bool aboutFight = letter.type == MailType::System && letter.value == kFightMail;
+    const bool aboutFight = letter.type == MailType::System && std::ranges::count(kFightMailValues, letter.value) > 0;
     return aboutFight ? EM_TYPE_MAIL_CONTENT::Fight : EM_TYPE_MAIL_CONTENT::All;
 }
 

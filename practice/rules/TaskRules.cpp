@@ -8,16 +8,14 @@
 namespace practice {
 namespace {
 
-enum TaskState { kUnderWay = 1, kReady = 2, kHandedIn = 4 };
-
 // Nothing while the task is not given yet.
 std::optional<MissionData> recordOf(const Player& player, Row task) {
     const int previous = task.integer(Mission::Previous);
     if (previous != -1 && !player.tasksHandedIn.contains(previous)) return std::nullopt;
     const int needed = task.integer(Mission::Count);
     const int done = std::min(player.stage(task.integer(Mission::CopyScene)).wins, needed);
-    if (player.tasksHandedIn.contains(task.key())) return MissionData{task.key(), kHandedIn, done};
-    return MissionData{task.key(), done == needed ? kReady : kUnderWay, done};
+    if (player.tasksHandedIn.contains(task.key())) return MissionData{task.key(), MissionState::Claimed, done};
+    return MissionData{task.key(), done == needed ? MissionState::Completed : MissionState::InProgress, done};
 }
 
 void sendList(Turn& turn) {
@@ -30,9 +28,9 @@ void sendList(Turn& turn) {
 
 void handIn(Turn& turn, const CGSubmitMissionPacket& request) {
     const Row task = require(turn.tables.row(TableId::Mission, request.missionId), Text::RequestRefused);
-    const int state = require(recordOf(turn.player, task), Text::NotFinished)->state;
-    require(state != kHandedIn, Text::AlreadyClaimed);
-    require(state == kReady, Text::NotFinished);
+    const MissionState state = require(recordOf(turn.player, task), Text::NotFinished)->state;
+    require(state != MissionState::Claimed, Text::AlreadyClaimed);
+    require(state == MissionState::Completed, Text::NotFinished);
     turn.player.tasksHandedIn.insert(task.key());
     giveAward(turn, {.coins = task.integer(Mission::Coins),
                      .actionPoints = task.integer(Mission::ActionPoints),

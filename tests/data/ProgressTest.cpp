@@ -12,8 +12,14 @@ using ProgressTest = PoolFixture;
 TEST_F(ProgressTest, QuestsAreUpdatedInPlaceAndSortedByWhatIsLeftToDo) {
     table(TableId::Mission, {{1}, {2}, {3}, {5}, {9}});
     logIn();
-    for (const MissionData& record :
-         std::vector<MissionData>{{1, 3}, {2, 4}, {3, 1}, {5, 1}, {9, 2}, {404, 2}, {5, 2}}) {
+    using enum MissionState;
+    for (const MissionData& record : std::vector<MissionData>{{1, MissionState{3}},
+                                                              {2, Claimed},
+                                                              {3, InProgress},
+                                                              {5, InProgress},
+                                                              {9, Completed},
+                                                              {404, Completed},
+                                                              {5, Completed}}) {
         questData().setServerData(&record);
     }
     questData().sortData();
@@ -28,10 +34,12 @@ TEST_F(ProgressTest, AchievementsJoinTheirGroupsAndAnEmptyListPutsOutTheBadge) {
                              {3, {{Kind, 1}, {Rule, 3}, {Target1, 30}}}});
     logIn();
     AchievementData& data = achievementData();
-    for (const AchieveData& record : std::vector<AchieveData>{{2, 0}, {3, 0}, {1, 0}, {404, 1}}) data.AddData(&record);
+    for (const AchieveData& record : std::vector<AchieveData>{{2}, {3}, {1}, {404, AchievementState::Claimable}}) {
+        data.AddData(&record);
+    }
     EXPECT_FALSE(data.HasAchievementDone());
 
-    const AchieveData finished{3, 1, 30};
+    const AchieveData finished{3, AchievementState::Claimable, 30};
     data.AddData(&finished);
     EXPECT_TRUE(data.HasAchievementDone());
     EXPECT_THAT(each(data.getAchievesWithGroup(5), &Achieve::getId), ElementsAre(3, 1, 2));
@@ -95,9 +103,9 @@ TEST_F(ProgressTest, ChoosingTheFurthestChapterPointsAtItsLastReachableLevel) {
     CopySceneGroup* chapter = levels.findCopySceneByID(23).chapter;
     ASSERT_THAT(each(chapter->getCopyScenes(), &CopyScene::getId), ElementsAre(21, 22, 23));
     EXPECT_EQ(chapter->getMaxEnable(), nullptr);
-    levels.SetCopyScene(chapter, 21, 1, 3, 0);
-    CopyScene* second = levels.SetCopyScene(chapter, 22, 2, 1, 0);
-    EXPECT_EQ(levels.SetCopyScene(levels.getCopySceneGroupById(1), 23, 1, 0, 0), nullptr);
+    levels.SetCopyScene(chapter, 21, LevelStatus::Reached, 3, 0);
+    CopyScene* second = levels.SetCopyScene(chapter, 22, LevelStatus::JustFought, 1, 0);
+    EXPECT_EQ(levels.SetCopyScene(levels.getCopySceneGroupById(1), 23, LevelStatus::Reached, 0, 0), nullptr);
 
     levels.chooseChapter(chapter);
     EXPECT_FALSE(levels.chosenLevel);

@@ -224,7 +224,8 @@ TEST_F(Handlers, LevelMessagesMoveTheSelection) {
     EXPECT_EQ(levels.chosenLevel->getId(), 22);
 
     GCUpdateCopyScenePacket update;
-    update.chapter = 1, update.copyScene = 11, update.status = 2, update.stars = 3, update.secondAward = 40;
+    update.chapter = 1, update.copyScene = 11, update.status = LevelStatus::JustFought, update.stars = 3,
+    update.secondAward = 40;
     update.awardItems = {{-1, 1}, {kBookId, 2}};
     EXPECT_EQ(receive(update), "58");
     EXPECT_EQ(levels.chosenChapter->getId(), 1);

@@ -257,7 +257,7 @@ TEST_F(RulesTest, AWonLevelPaysBeforeTheReportAndOpensTheNext) {
 
     const auto updates = client->answers<GCUpdateCopyScenePacket>();
     ASSERT_EQ(updates.size(), 2U);
-    EXPECT_EQ(updates[0].status, 2);
+    EXPECT_EQ(updates[0].status, LevelStatus::JustFought);
     EXPECT_GE(updates[0].stars, 1);
     EXPECT_EQ(coins(), before + updates[0].firstAward);
     EXPECT_EQ(updates[0].secondAward, stage.integer(CopySceneColumn::Exp));
@@ -284,7 +284,7 @@ TEST_F(RulesTest, UsedUpChallengesComeBackForCoinsOrOvernight) {
 }
 
 TEST_F(RulesTest, ActionPointsRecoverAndCanBeBought) {
-    EXPECT_EQ(client->detail.actionPointTimer, 3000);
+    EXPECT_EQ(client->detail.actionPointTimer, GCRetHumanDetailAttrPacket::kNotRecovering);
     pass(7 * kMinute);
     ASSERT_TRUE(fight(kFirstStage));
     const int left = *client->detail.actionPoints;
@@ -306,18 +306,18 @@ TEST_F(RulesTest, ActionPointsRecoverAndCanBeBought) {
 TEST_F(RulesTest, ClaimsAchievementsAndHandsInTasks) {
     constexpr int kAchievement = 3;
     constexpr int kTask = 45;
-    ASSERT_EQ(client->achievements.at(kAchievement).state, 1);
+    ASSERT_EQ(client->achievements.at(kAchievement).state, AchievementState::Claimable);
     const int gems = *client->detail.gem;
     claim(kAchievement);
     EXPECT_FALSE(client->achievements.contains(kAchievement));
     EXPECT_EQ(client->detail.gem, gems + tables.row(TableId::Achieve, kAchievement).integer(AchieveColumn::Gems));
 
-    ASSERT_EQ(client->tasks.at(kTask).state, 2);
+    ASSERT_EQ(client->tasks.at(kTask).state, MissionState::Completed);
     handIn(kTask);
-    EXPECT_EQ(client->tasks.at(kTask).state, 4);
-    EXPECT_EQ(client->answer<GCAcceptMissionPacket>().mission.state, 1);
+    EXPECT_EQ(client->tasks.at(kTask).state, MissionState::Claimed);
+    EXPECT_EQ(client->answer<GCAcceptMissionPacket>().mission.state, MissionState::InProgress);
     ASSERT_TRUE(fight(kNextStage));
-    EXPECT_EQ(client->tasks.at(kTask + 1).state, 2);
+    EXPECT_EQ(client->tasks.at(kTask + 1).state, MissionState::Completed);
 }
 
 TEST_F(RulesTest, ClimbsTheArenaAndIsPaidByRank) {

@@ -142,9 +142,10 @@ std::string TestClient::picture() const {
     }
     for (const auto& entry : heroes) print(out, entry.second);
     for (const auto& entry : offers) print(out, entry.second);
-    for (const auto& [id, task] : tasks) out << "task " << id << ' ' << task.state << ' ' << task.doneCount << '\n';
+    for (const auto& [id, task] : tasks)
+        out << "task " << id << ' ' << static_cast<int>(task.state) << ' ' << task.doneCount << '\n';
     for (const auto& [id, goal] : achievements)
-        out << "goal " << id << ' ' << goal.state << ' ' << goal.progress << '\n';
+        out << "goal " << id << ' ' << static_cast<int>(goal.state) << ' ' << goal.progress << '\n';
     for (const Mail& letter : mail)
         out << "mail " << letter.index << ' ' << letter.opened << letter.text.view() << '\n';
     return out.str();

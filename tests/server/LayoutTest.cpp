@@ -49,7 +49,7 @@ std::string ints(int first, int last) {
 // Gives the fields the values first, first + 1 and so on.
 template <class... Fields>
 void number(int first, Fields&... fields) {
-    ((fields = first++), ...);
+    ((fields = static_cast<Fields>(first++)), ...);
 }
 
 QuJingPackData escort() {
@@ -224,7 +224,7 @@ std::vector<Layout> layouts() {
         layout<CGAskFightPacket>(101, "ffffffff 01" + A, [](auto& p) { p.mode = 1, p.opponent = kA; }),
         layout<CGAskCopySceneListPacket>(102, "e8030000", [](auto& p) { p.chapter = 1000; }),
         layout<GCRetCopySceneListPacket>(103, "07000000 01000000 02000000 03 04 05",
-            [](auto& p) { p.chapter = 7, p.entries = {{.copyScene = 2, .status = 3, .stars = 4, .challenges = 5}}; }),
+            [](auto& p) { p.chapter = 7, p.entries = {{.copyScene = 2, .status = LevelStatus{3}, .stars = 4, .challenges = 5}}; }),
         layout<GCUpdateCopyScenePacket>(104, ints(1, 2) + "03 04 05" + ints(6, 7) + ints(1, 3), [](auto& p) {
             number(1, p.copyScene, p.chapter, p.status, p.stars, p.challenges, p.firstAward, p.secondAward);
             p.awardItems = {{2, 3}};
@@ -256,15 +256,15 @@ std::vector<Layout> layouts() {
         layout<CGRefreshCopyScenePacket>(231, "04000000", [](auto& p) { p.activityId = 4; }),
         layout<CGBuyBearPointPacket>(232, "02000000", [](auto& p) { p.tier = 2; }),
         layout<CGAskAchievementPacket>(233),
-        layout<GCRetAchievementPacket>(234, ints(1, 4), [](auto& p) { p.entries = {{.id = 2, .state = 3, .progress = 4}}; }),
+        layout<GCRetAchievementPacket>(234, ints(1, 4), [](auto& p) { p.entries = {{.id = 2, .state = AchievementState{3}, .progress = 4}}; }),
         layout<CGGetAchievementAwardPacket>(235, "05000000", [](auto& p) { p.achievementId = 5; }),
         layout<CGFreshGuidePacket>(236, "05000000", [](auto& p) { p.guideGroup = 5; }),
 
         layout<CGAskMissionListPacket>(250),
         layout<GCMissionListPacket>(251, ints(1, 8),
-            [](auto& p) { p.missions = {{.id = 2, .state = 3, .doneCount = 4, .stored = {5, 6, 7, 8}}}; }),
-        layout<GCAcceptMissionPacket>(252, ints(1, 3) + "00*16", [](auto& p) { p.mission = {1, 2, 3}; }),
-        layout<GCUpdateMissionPacket>(253, ints(1, 3) + "00*16", [](auto& p) { p.mission = {1, 2, 3}; }),
+            [](auto& p) { p.missions = {{.id = 2, .state = MissionState{3}, .doneCount = 4, .stored = {5, 6, 7, 8}}}; }),
+        layout<GCAcceptMissionPacket>(252, ints(1, 3) + "00*16", [](auto& p) { p.mission = {1, MissionState{2}, 3}; }),
+        layout<GCUpdateMissionPacket>(253, ints(1, 3) + "00*16", [](auto& p) { p.mission = {1, MissionState{2}, 3}; }),
         layout<CGSubmitMissionPacket>(254, "05000000", [](auto& p) { p.missionId = 5; }),
 
         layout<CGAskChargePacket>(320, "05000000", [](auto& p) { p.chargeId = 5; }),

@@ -22,7 +22,7 @@ bool Achieve::setId(int id) {
     return static_cast<bool>(mRow);
 }
 
-void Achieve::setProgress(int state, int value) {
+void Achieve::setProgress(AchievementState state, int value) {
     mState = state;
     mValue = value;
 }

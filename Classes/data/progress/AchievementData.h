@@ -8,6 +8,7 @@
 
 #include "core/Handle.h"
 #include "core/table/Row.h"
+#include "server/Common/GameDefine.h"
 
 struct AchieveData;
 
@@ -15,12 +16,12 @@ class Achieve : public Tracked {
 public:
     // Whether the table has such an achievement.
     bool setId(int id);
-    void setProgress(int state, int value);
+    void setProgress(AchievementState state, int value);
 
     int getId() const { return mId; }
-    int getState() const { return mState; }
+    AchievementState getState() const { return mState; }
     // Completed, with its award still to be taken.
-    bool isFinished() const { return mState == 1; }
+    bool isFinished() const { return mState == AchievementState::Claimable; }
     // The progress, which ends at getAllTimes().
     int getValue() const { return mValue; }
     int getAllTimes() const;
@@ -35,7 +36,7 @@ public:
 
 private:
     int mId = -1;
-    int mState = 0;
+    AchievementState mState = AchievementState::UnderWay;
     int mValue = 0;
     Row mRow;
 };

@@ -8,9 +8,7 @@
 #include "core/Handle.h"
 #include "core/table/Row.h"
 #include "data/item/ItemInfo.h"
-
-// JustFought is reported with the result of a fight; like Reached, it lets the player in.
-enum class LevelStatus { Locked, Reached, JustFought };
+#include "server/Common/GameDefine.h"
 
 class CopyScene : public Tracked {
 public:

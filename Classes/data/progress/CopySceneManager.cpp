@@ -22,9 +22,10 @@ CopySceneManager::Place CopySceneManager::findCopySceneByID(int levelId) const {
     return {};
 }
 
-CopyScene* CopySceneManager::SetCopyScene(CopySceneGroup* chapter, int levelId, int status, int stars, int challenges) {
+CopyScene* CopySceneManager::SetCopyScene(CopySceneGroup* chapter, int levelId, LevelStatus status, int stars,
+                                          int challenges) {
     CopyScene* level = chapter ? chapter->getCopySceneById(levelId) : nullptr;
-    if (level) level->setProgress(static_cast<LevelStatus>(status), stars, challenges);
+    if (level) level->setProgress(status, stars, challenges);
     return level;
 }
 

@@ -21,7 +21,7 @@ public:
     Place findCopySceneByID(int levelId) const;
 
     // Returns the level; null, with nothing changed, when the chapter does not hold it.
-    CopyScene* SetCopyScene(CopySceneGroup* chapter, int levelId, int status, int stars, int challenges);
+    CopyScene* SetCopyScene(CopySceneGroup* chapter, int levelId, LevelStatus status, int stars, int challenges);
     // Opens every chapter up to this one, which becomes the furthest.
     void setPlayerEnableMaxGroup(int chapterId);
     // In the furthest chapter this also chooses the last level that can be reached.

@@ -10,11 +10,11 @@
 namespace {
 
 // Lower ranks are listed first.
-int rankOf(QuestState state) {
+int rankOf(MissionState state) {
     switch (state) {
-        case QuestState::Completed: return 0;
-        case QuestState::InProgress: return 1;
-        case QuestState::Claimed: return 2;
+        case MissionState::Completed: return 0;
+        case MissionState::InProgress: return 1;
+        case MissionState::Claimed: return 2;
         default: return 3;
     }
 }

@@ -9,8 +9,6 @@
 #include "core/table/Row.h"
 #include "server/Common/Packets/Mission/MissionPackets.h"
 
-enum class QuestState { None = -1, Offered = 0, InProgress = 1, Completed = 2, Claimed = 4 };
-
 class Quest : public Tracked {
 public:
     struct DropItems {
@@ -22,7 +20,7 @@ public:
     bool setServerData(const MissionData* record);
 
     int getId() const { return mRecord.id; }
-    QuestState getState() const { return static_cast<QuestState>(mRecord.state); }
+    MissionState getState() const { return mRecord.state; }
     // The progress, which ends at getNum().
     int getDoneNum() const { return mRecord.doneCount; }
     int getNum() const;

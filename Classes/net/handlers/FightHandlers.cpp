@@ -50,7 +50,7 @@ void GCUpdateCopyScenePacketHandler::Execute(const GCUpdateCopyScenePacket& pack
             levels.chosenLevel = level;
             levels.chooseChapter(chapter);
         }
-        if (packet.status == GCUpdateCopyScenePacket::kJustFought) levels.resultLevel = level;
+        if (packet.status == LevelStatus::JustFought) levels.resultLevel = level;
     }
     pushEvent(GAME_EVENT_LEVELLIST_UPDATA);
 }

@@ -37,8 +37,16 @@ enum class EM_SACRIFICE_OPER_TYPE : std::int32_t { SelectAltar = 0, Sacrifice = 
 enum class ENUM_CHAT_TYPE : std::int32_t { None = -1, System = 0, World = 1, Private = 2, Notice = 3 };
 
 enum class MailType : std::int32_t { Player = 0, System = 1, SystemAward = 2, RaidReport = 3 };
+// The values of a system mail that put it on the mail screen's fight tab.
+inline constexpr std::array<std::int32_t, 2> kFightMailValues{1, 2};
 // The tab of the mail screen that a "read all" or "delete all" is meant for.
 enum class EM_TYPE_MAIL_CONTENT : std::int32_t { All = 0, Fight = 1, Friends = 2 };
+
+// None is the client's own: a mission that it has not been told of.
+enum class MissionState : std::int32_t { None = -1, Offered = 0, InProgress = 1, Completed = 2, Claimed = 4 };
+enum class AchievementState : std::int32_t { UnderWay = 0, Claimable = 1 };
+// JustFought is reported with the result of a fight; like Reached, it lets the player in.
+enum class LevelStatus : std::uint8_t { Locked = 0, Reached = 1, JustFought = 2 };
 
 enum class WoodRequest : std::int32_t {
     OwnWood = 0,

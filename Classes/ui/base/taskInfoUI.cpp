@@ -81,21 +81,21 @@ void taskInfoUIView::addRow(Quest& task, Point at) {
 }
 
 void taskInfoUIView::addAction(Quest& task, Point at) {
-    const QuestState state = task.getState();
-    if (state == QuestState::Claimed) {
+    const MissionState state = task.getState();
+    if (state == MissionState::Claimed) {
         addPicture(mList->container(), "n_task_finish.png", at);
-    } else if (state != QuestState::None) {
+    } else if (state != MissionState::None) {
         const auto tapped = [this, handle = Handle(&task)] { itemInfoCallBack(handle); };
-        addCaptionedButton(mList->menu(), state == QuestState::Completed ? "n_task_get.png" : "n_task_go.png", at,
+        addCaptionedButton(mList->menu(), state == MissionState::Completed ? "n_task_get.png" : "n_task_go.png", at,
                            tapped, kButtonScale);
     }
 }
 
 void taskInfoUIView::itemInfoCallBack(const Quest* task) {
-    switch (task ? task->getState() : QuestState::None) {
-        case QuestState::Offered:
-        case QuestState::InProgress: GetEquip(placeOf(*task), this); break;
-        case QuestState::Completed: SendLogicPacket::SubmitQuest(task->getId()); break;
+    switch (task ? task->getState() : MissionState::None) {
+        case MissionState::Offered:
+        case MissionState::InProgress: GetEquip(placeOf(*task), this); break;
+        case MissionState::Completed: SendLogicPacket::SubmitQuest(task->getId()); break;
         default: break;
     }
     SoundSystem::playClickEffect();

@@ -27,11 +27,10 @@ constexpr RowList::Shape kList{
 constexpr std::size_t kPreviewBytes = 52;
 constexpr float kLetterFontSize = 45;
 constexpr Opacity kDimming = 128;
-constexpr int kFightSubTypes[] = {1, 2};
 
 // Players' own letters are on no tab.
 std::optional<Tab> tabOf(const Message& mail) {
-    const bool aboutFight = std::ranges::count(kFightSubTypes, mail.getSysyemSubType()) > 0;
+    const bool aboutFight = std::ranges::count(kFightMailValues, mail.getSysyemSubType()) > 0;
     switch (mail.getType()) {
         case MailType::RaidReport: return Tab::Friends;
         case MailType::System: return aboutFight ? Tab::Fight : Tab::All;

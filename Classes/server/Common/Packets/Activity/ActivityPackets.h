@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "server/Common/GameDefine.h"
 #include "server/Common/Packet.h"
 
 struct CGBuyActionPointPacket final : PacketOf<CGBuyActionPointPacket, PacketId::CGBuyActionPoint> {};
@@ -57,7 +58,7 @@ struct CGBuyBearPointPacket final : PacketOf<CGBuyBearPointPacket, PacketId::CGB
 
 struct AchieveData {
     int id = -1;
-    int state = 0;
+    AchievementState state = AchievementState::UnderWay;
     int progress = 0;
 
     void fields(Wire& wire) { wire(id, state, progress); }

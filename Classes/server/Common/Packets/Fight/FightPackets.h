@@ -31,7 +31,7 @@ struct CGAskCopySceneListPacket final : PacketOf<CGAskCopySceneListPacket, Packe
 struct GCRetCopySceneListPacket final : PacketOf<GCRetCopySceneListPacket, PacketId::GCRetCopySceneList> {
     struct Entry {
         int copyScene = -1;
-        std::uint8_t status = 0;
+        LevelStatus status = LevelStatus::Locked;
         std::uint8_t stars = 0;
         std::uint8_t challenges = 0;
 
@@ -45,11 +45,9 @@ struct GCRetCopySceneListPacket final : PacketOf<GCRetCopySceneListPacket, Packe
 };
 
 struct GCUpdateCopyScenePacket final : PacketOf<GCUpdateCopyScenePacket, PacketId::GCUpdateCopyScene> {
-    static constexpr std::uint8_t kJustFought = 2;
-
     int copyScene = -1;
     int chapter = -1;
-    std::uint8_t status = 0;
+    LevelStatus status = LevelStatus::Locked;
     std::uint8_t stars = 0;
     std::uint8_t challenges = 0;
     int firstAward = 0;

@@ -16,6 +16,9 @@ struct CGAskHumanDetailAttrPacket final : PacketOf<CGAskHumanDetailAttrPacket, P
 
 // Values of the player changed. Only those that are set travel; the comments give their bits in the change mask.
 struct GCRetHumanDetailAttrPacket final : PacketOf<GCRetHumanDetailAttrPacket, PacketId::GCRetHumanDetailAttr> {
+    // The action point timer while no point is being recovered.
+    static constexpr int kNotRecovering = 3000;
+
     X_GUID player;
     std::optional<RoleName> name;                           // 0
     std::optional<std::int16_t> level;                      // 1
@@ -45,7 +48,7 @@ struct GCRetHumanDetailAttrPacket final : PacketOf<GCRetHumanDetailAttrPacket, P
     std::optional<X_GUID> goddessHero;                      // 25
     std::optional<int> goddessTableId;                      // 26, applied only together with 25
     std::optional<int> shakeValue;                          // 27
-    std::optional<int> actionPointTimer;                    // 28, seconds into the recovery period
+    std::optional<int> actionPointTimer;                    // 28, seconds into the recovery period, or kNotRecovering
     std::array<std::optional<int>, 3> recruitRefreshTimes;  // 29 to 31
 
     void fields(Wire& wire) {

@@ -3,11 +3,12 @@
 
 #include <array>
 
+#include "server/Common/GameDefine.h"
 #include "server/Common/Packet.h"
 
 struct MissionData {
     int id = -1;
-    int state = 0;
+    MissionState state = MissionState::Offered;
     int doneCount = 0;
     std::array<int, 4> stored{};
 
