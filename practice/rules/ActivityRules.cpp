@@ -31,7 +31,7 @@ void keepHours(Turn& turn) {
 }
 
 HuoDongRecord entryOf(int id, const Activity& activity) {
-    return {id, static_cast<int>(activity.state), activity.usesToday};
+    return {id, static_cast<::ActivityState>(activity.state), activity.usesToday};
 }
 
 void sendList(Turn& turn) {

@@ -32,27 +32,28 @@ TEST_F(ActivityTest, AnActivityIsUsedUpByOneMealOrThreeFights) {
         HuoDongState shown;
     } cases[] = {{2, 1, 0, Open},       {3, 1, 1, UsedUp}, {4, 1, 2, Open},   {13, 1, 3, UsedUp}, {14, 1, 9, Open},
                  {2, 0, 1, NotStarted}, {2, 2, 1, Over},   {2, 3, 0, Closed}, {2, 4, 0, Unknown}};
-    for (const auto& c : cases) EXPECT_EQ(HuoDong(c.id, c.serverState, c.count).getState(), c.shown) << c.id;
+    for (const auto& c : cases)
+        EXPECT_EQ(HuoDong(c.id, ActivityState{c.serverState}, c.count).getState(), c.shown) << c.id;
 
     EXPECT_THAT(each(std::array{0, 3, 4, 6, 7, 9, 10, 11},
-                     [](int id) { return static_cast<int>(HuoDong(id, 0, 0).GetType()); }),
+                     [](int id) { return static_cast<int>(HuoDong(id, ActivityState::NotStarted, 0).GetType()); }),
                 ElementsAre(-1, 0, 1, 1, 2, 2, 7, -1));
 }
 
 TEST_F(ActivityTest, AnActivityShowsItsHours) {
     table(TableId::HuoDong, {{1, {{HuoDongColumn::StartTime, "20|30|00"}, {HuoDongColumn::Minutes, 90}}}});
-    EXPECT_EQ(HuoDong(1, 0, 0).getTime(), "20:30");
-    EXPECT_EQ(HuoDong(1, 0, 0).getEndTime(), "22:00");
-    EXPECT_EQ(HuoDong(2, 0, 0).getEndTime(), "");
+    EXPECT_EQ(HuoDong(1, ActivityState::NotStarted, 0).getTime(), "20:30");
+    EXPECT_EQ(HuoDong(1, ActivityState::NotStarted, 0).getEndTime(), "22:00");
+    EXPECT_EQ(HuoDong(2, ActivityState::NotStarted, 0).getEndTime(), "");
 }
 
 TEST_F(ActivityTest, TheShakeIsOpenWhileItRunsAndTheGoddessIsNotInTheTeam) {
     table(TableId::Config, {{static_cast<int>(ConfigKey::ShakeSeconds), {{Config::Value, 5}}}});
     logIn();
     HuoDongData& data = huoDongData();
-    data.setHuoDong(10, 0, 0);
+    data.setHuoDong(10, ActivityState::NotStarted, 0);
     EXPECT_FALSE(data.getShakeHuoDongEnable());
-    data.setHuoDongState(10, 1, 3);
+    data.setHuoDongState(10, ActivityState::Running, 3);
     EXPECT_TRUE(data.getShakeHuoDongEnable());
 
     playerData().goddessHero = X_GUID(9);

@@ -84,7 +84,7 @@ TEST_F(Senders, PlainRequestsCarryTheirArguments) {
 }
 
 TEST_F(Senders, NothingIsSentWithoutASubject) {
-    const HuoDong unknown(14, 1, 0);
+    const HuoDong unknown(14, ActivityState::Running, 0);
     EXPECT_THAT(
         (std::array{Send::ImproveHero(nullptr), Send::UseItem(nullptr), Send::UseItem({}, {}, nullptr),
                     Send::DistribHeroBearpoint({}, {}), Send::BuyItem(EM_SHOP_IDTYPE::WoodShop, sword, 0),
@@ -147,7 +147,7 @@ TEST_F(Senders, AFightIsRememberedOnlyWhenItsRequestIsQueued) {
     expectFrame(Send::ChallengeArena(kKnight), 152, KNIGHT);
     EXPECT_EQ(levels.fightLevelId, -1);
 
-    const HuoDong meal(3, 1, 0), tower(4, 1, 0);
+    const HuoDong meal(3, ActivityState::Running, 0), tower(4, ActivityState::Running, 0);
     expectFrame(Send::EnjoyHuoDong(&meal), 230, "03000000");
     expectFrame(Send::EnjoyHuoDong(&tower), 231, "04000000");
     EXPECT_FALSE(Send::ChallengeArena(kKnight));

@@ -30,7 +30,7 @@ constexpr int kUpperTower = 6;
 constexpr int kShake = 10;
 constexpr int kEmberStone = 12040010;
 
-enum ServerState { NotStarted, Running, Over, Closed };
+using enum ActivityState;
 
 const ProgressView* findBar(const engine::Node& node) {
     const auto* bar = dynamic_cast<const ProgressView*>(&node);

@@ -11,8 +11,6 @@
 
 namespace {
 
-enum class ServerState { NotStarted, Running, Over, Closed };
-
 constexpr int kFirstMeal = 1;
 constexpr int kFirstTower = 4;
 constexpr int kFirstCreep = 7;
@@ -26,7 +24,7 @@ constexpr std::size_t kHourAndMinuteLength = 5;
 
 }  // namespace
 
-void HuoDong::setServerState(int serverState, int count) {
+void HuoDong::setServerState(ActivityState serverState, int count) {
     mServerState = serverState;
     mCount = count;
 }
@@ -48,17 +46,17 @@ bool HuoDong::isLevel() const {
 
 HuoDongState HuoDong::getState() const {
     const bool usedUp = (isMeal() && mCount >= kMealsPerDay) || (isLevel() && mCount >= kFightsPerDay);
-    switch (static_cast<ServerState>(mServerState)) {
-        case ServerState::NotStarted: return HuoDongState::NotStarted;
-        case ServerState::Running: return usedUp ? HuoDongState::UsedUp : HuoDongState::Open;
-        case ServerState::Over: return HuoDongState::Over;
-        case ServerState::Closed: return HuoDongState::Closed;
+    switch (mServerState) {
+        case ActivityState::NotStarted: return HuoDongState::NotStarted;
+        case ActivityState::Running: return usedUp ? HuoDongState::UsedUp : HuoDongState::Open;
+        case ActivityState::Over: return HuoDongState::Over;
+        case ActivityState::Closed: return HuoDongState::Closed;
     }
     return HuoDongState::Unknown;
 }
 
 bool HuoDong::isRunning() const {
-    return static_cast<ServerState>(mServerState) == ServerState::Running;
+    return mServerState == ActivityState::Running;
 }
 
 std::string HuoDong::getName() const {

@@ -5,6 +5,7 @@
 
 #include "core/Handle.h"
 #include "core/table/Row.h"
+#include "server/Common/GameDefine.h"
 
 // Also the pages of the activities hub, in the order of its strip.
 enum class EM_HUODONG_TYPE { None = -1, Cheese, Tower, Creep, Altar, BearPoints, Escort, BloodBattle, Shake };
@@ -14,8 +15,8 @@ enum class HuoDongState { Unknown = -1, NotStarted, Open, Over, UsedUp, Closed }
 
 class HuoDong : public Tracked {
 public:
-    HuoDong(int id, int serverState, int count) : mId(id), mServerState(serverState), mCount(count) {}
-    void setServerState(int serverState, int count);
+    HuoDong(int id, ActivityState serverState, int count) : mId(id), mServerState(serverState), mCount(count) {}
+    void setServerState(ActivityState serverState, int count);
 
     int getId() const { return mId; }
     EM_HUODONG_TYPE GetType() const;
@@ -47,6 +48,6 @@ private:
     Row row() const;
 
     int mId;
-    int mServerState;
+    ActivityState mServerState;
     int mCount;
 };

@@ -24,11 +24,11 @@ void HuoDongData::Tick(unsigned elapsed) {
     shakeCountdownRunning = mShakeCountdown > 0;
 }
 
-void HuoDongData::setHuoDong(int id, int state, int count) {
+void HuoDongData::setHuoDong(int id, ActivityState state, int count) {
     mActivities.push_back(std::make_unique<HuoDong>(id, state, count));
 }
 
-void HuoDongData::setHuoDongState(int id, int state, int count) {
+void HuoDongData::setHuoDongState(int id, ActivityState state, int count) {
     for (const auto& activity : mActivities) {
         if (activity->getId() == id) activity->setServerState(state, count);
     }

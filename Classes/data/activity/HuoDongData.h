@@ -13,8 +13,8 @@ public:
     void Release() { mActivities.clear(); }
     void Tick(unsigned elapsed);
 
-    void setHuoDong(int id, int state, int count);
-    void setHuoDongState(int id, int state, int count);
+    void setHuoDong(int id, ActivityState state, int count);
+    void setHuoDongState(int id, ActivityState state, int count);
     std::vector<HuoDong*> getHuoDongs() const { return pointersTo(mActivities); }
     std::vector<HuoDong*> getHuoDongs(EM_HUODONG_TYPE kind) const;
 

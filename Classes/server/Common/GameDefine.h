@@ -42,6 +42,8 @@ inline constexpr std::array<std::int32_t, 2> kFightMailValues{1, 2};
 // The tab of the mail screen that a "read all" or "delete all" is meant for.
 enum class EM_TYPE_MAIL_CONTENT : std::int32_t { All = 0, Fight = 1, Friends = 2 };
 
+// Where an activity's hours stand today.
+enum class ActivityState : std::int32_t { NotStarted = 0, Running = 1, Over = 2, Closed = 3 };
 // None is the client's own: a mission that it has not been told of.
 enum class MissionState : std::int32_t { None = -1, Offered = 0, InProgress = 1, Completed = 2, Claimed = 4 };
 enum class AchievementState : std::int32_t { UnderWay = 0, Claimable = 1 };

@@ -16,7 +16,7 @@ struct CGExchangeStonePacket final : PacketOf<CGExchangeStonePacket, PacketId::C
 
 struct HuoDongRecord {
     int id = -1;
-    int state = 0;
+    ActivityState state = ActivityState::NotStarted;
     int useCount = 0;
 
     void fields(Wire& wire) { wire(id, state, useCount); }
