@@ -9,12 +9,11 @@
 namespace practice {
 namespace {
 
-constexpr int kCanRecruit = 1 << 0;
-constexpr int kIsSprite = 1 << 1;
 constexpr auto kOffers = EM_HERO_CONTAINER_TYPE::RecruitOffers;
 
 int statusOf(const Offer& offer) {
-    return (offer.taken ? 0 : kCanRecruit) | (offer.sprite ? kIsSprite : 0);
+    return (offer.taken ? 0 : statusMask(HeroStatusBit::CanRecruit)) |
+           (offer.sprite ? statusMask(HeroStatusBit::Sprite) : 0);
 }
 
 int takenOffers(const Player& player) {

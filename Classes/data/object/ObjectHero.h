@@ -18,9 +18,6 @@ struct HeroAttrData;
 // The grades that the screens show as letters.
 enum class EM_HERO_QUALITY_TYPE { F = 1, E, D, C, B, A };
 
-// The numbers of the bits in a hero's status.
-enum class HeroStatusBit { CanRecruit = 0, Sprite = 1 };
-
 class ObjectHero final : public Object {
 public:
     static constexpr OBJECT_TYPE kType = OBJECT_TYPE::Hero;

@@ -29,6 +29,13 @@ constexpr std::array<int, Size> filledWith(int value) {
 enum class EM_ITEM_CONTAINER_TYPE : std::uint8_t { ItemBag = 0, EquipBag = 1, None = 255 };
 enum class EM_HERO_CONTAINER_TYPE : std::uint8_t { HeroList = 0, RecruitOffers = 1, None = 255 };
 
+// The numbers of the bits in a hero's status.
+enum class HeroStatusBit { CanRecruit = 0, Sprite = 1 };
+
+constexpr int statusMask(HeroStatusBit bit) {
+    return 1 << static_cast<int>(bit);
+}
+
 enum class EM_RECRUIT_HERO_TYPE : std::int32_t { Refresh = 0, Recruit = 2 };
 enum class EM_RECRUIT_TYPE : std::int32_t { None = -1 };
 enum class EM_SHOP_IDTYPE : std::int32_t { SecretStore = 1, WoodShop = 2 };
