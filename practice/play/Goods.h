@@ -8,8 +8,6 @@
 
 namespace practice {
 
-inline constexpr int kActionPointLimit = 200;
-
 struct Goods {
     int coins = 0;
     int gems = 0;

@@ -6,8 +6,6 @@
 namespace practice {
 namespace {
 
-constexpr int kChatLevel = 3;
-
 GCChatPacket chatLine(ENUM_CHAT_TYPE type, X_GUID sender, std::string_view senderName, std::string_view text) {
     GCChatPacket line;
     line.type = type;

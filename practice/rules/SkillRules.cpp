@@ -9,7 +9,6 @@ namespace practice {
 namespace {
 
 constexpr int kFirstSchoolLevel = 4;
-constexpr int kIdsPerSkill = 100;
 
 // In single precision, as the skill screen works out the rate that it shows.
 int successPercent(int rateSum, Row next) {
@@ -24,7 +23,7 @@ bool studyBooks(Turn& turn, const CGAskSkillLevelUpPacket& request, Row next) {
         const int kind = require(turn.player.findItem(material), Text::NotEnoughItems)->kind;
         require(isOfType(kind, ItemType::SkillBook), Text::ItemNotUsable);
         const Row book = factsOf(turn.tables, kind).row;
-        const bool countsTwice = book.integer(CommonItem::SkillDoubleGroup) == request.skill / kIdsPerSkill;
+        const bool countsTwice = book.integer(CommonItem::SkillDoubleGroup) == request.skill / kSkillIdsPerGroup;
         rateSum += std::max(book.integer(CommonItem::SkillRate), 0) * (countsTwice ? 2 : 1);
         removeFromStack(turn.player, material, 1);
     }

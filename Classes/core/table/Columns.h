@@ -57,7 +57,7 @@ enum class CommonItem : int {
     GiftPack = 6,  // server; what using a tool gives
     Exp = 11,
     SkillRate = 12,
-    SkillDoubleGroup = 13,  // counts twice for the skills whose id / 100 is this
+    SkillDoubleGroup = 13,  // counts twice for the skills whose id / kSkillIdsPerGroup is this
     MaxCount = 14,
     Price = 15,
     SalePrice = 17,
@@ -179,6 +179,7 @@ enum class QuestItem : int {
 
 // Ids below 256 are the professions' normal attacks. Otherwise id / 100 is the skill, and id + 1 its next level,
 // whose row holds what reaching it takes. Effects are as in ImpactColumn.
+inline constexpr int kSkillIdsPerGroup = 100;
 enum class SkillColumn : int {
     Id = 0,
     Name = 2,  // text

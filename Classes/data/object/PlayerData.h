@@ -14,7 +14,7 @@ class ObjectHero;
 
 class PlayerData {
 public:
-    static constexpr int kMaxActionPoints = 200;
+    static constexpr int kMaxActionPoints = kActionPointLimit;
     // With this many paid recruits, none is left.
     static constexpr int kMaxPaidRecruits = 3;
     static constexpr int kSacrificeAwards = 3;

@@ -16,7 +16,6 @@
 namespace {
 
 constexpr int kDefaultRateBase = 100;
-constexpr int kSkillIdsPerGroup = 100;
 
 // An unknown colour looks like the first one.
 std::string colorPicture(int colorId, HeroColor column) {

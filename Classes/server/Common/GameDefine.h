@@ -14,6 +14,9 @@ inline constexpr std::size_t kMaxHeroSkills = 2;
 inline constexpr std::size_t kMaxHeroes = 128;
 inline constexpr std::size_t kMaxRecruitOffers = 3;
 inline constexpr std::size_t kMaxItemEntries = 512;
+inline constexpr int kActionPointLimit = 200;
+// The least level of a player who may chat.
+inline constexpr int kChatLevel = 3;
 
 using RoleName = FixedText<32>;
 // The heroes in the places of a team; none for an empty place.

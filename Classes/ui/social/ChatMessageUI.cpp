@@ -19,7 +19,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kChatLevel = 3;
 constexpr std::uint64_t kMillisecondsBetweenSends = 3000;
 
 }  // namespace
