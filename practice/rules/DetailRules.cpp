@@ -12,7 +12,7 @@ namespace {
 
 using Detail = GCRetHumanDetailAttrPacket;
 
-constexpr Seconds kActionPointPeriod = 5 * kMinute;
+constexpr Seconds kActionPointPeriod = kActionPointSeconds;
 
 bool isRecovering(const Player& player) {
     return player.actionPoints.amount < kActionPointLimit;

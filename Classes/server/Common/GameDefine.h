@@ -15,6 +15,8 @@ inline constexpr std::size_t kMaxHeroes = 128;
 inline constexpr std::size_t kMaxRecruitOffers = 3;
 inline constexpr std::size_t kMaxItemEntries = 512;
 inline constexpr int kActionPointLimit = 200;
+// In which one action point comes back, below the limit.
+inline constexpr int kActionPointSeconds = 300;
 // The least level of a player who may chat.
 inline constexpr int kChatLevel = 3;
 
