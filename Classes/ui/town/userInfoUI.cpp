@@ -1,5 +1,8 @@
 #include "ui/town/userInfoUI.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "core/SoundSystem.h"
 #include "core/Tables.h"
 #include "core/Text.h"
@@ -7,6 +10,7 @@
 #include "core/table/Columns.h"
 #include "core/table/TableId.h"
 #include "data/DataPool.h"
+#include "data/object/ObjectHero.h"
 #include "data/object/ObjectManager.h"
 #include "data/object/PlayerData.h"
 #include "data/social/SportsData.h"
@@ -23,6 +27,13 @@ enum class Question { BuyActionPoints = 1'000, Recharge = 1'001, GiftCode = 1'00
 constexpr int kMostFighters = 5;
 constexpr int kPurchasesPerDay = 100;
 constexpr int kGiftCardKind = 1;
+
+// The goddess takes a place of her own beside the heroes the player chose, as the team choice counts them.
+int chosenFighters(const PlayerData& player) {
+    const std::vector<ObjectHero*> team = player.GetFightHero();
+    return static_cast<int>(std::ranges::count_if(
+        team, [&](const ObjectHero* hero) { return hero && hero->GetGUID() != player.goddessHero; }));
+}
 
 }  // namespace
 
@@ -64,7 +75,7 @@ void userInfoUIView::onDataUpdate(bool redraw) {
     mUserName->setText(player.getName());
     mUserLvl->setText(std::to_string(player.GetLevel()));
     mUserExp->setText(std::to_string(player.exp));
-    mUserHero->setText(concat(player.GetFightHeroCount(), "/", kMostFighters));
+    mUserHero->setText(concat(chosenFighters(player), "/", kMostFighters));
     mUserGem->setText(std::to_string(player.gem));
     mUserCoin->setText(std::to_string(player.coin));
     mUserWood->setText(std::to_string(player.wood));
