@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/TextFormat.h"
 #include "data/DataPool.h"
 #include "data/object/ObjectManager.h"
 #include "data/object/PlayerData.h"
@@ -12,16 +11,16 @@
 #include "framework/Compose.h"
 #include "framework/UISystem.h"
 #include "net/SendLogicPacket.h"
+#include "server/Common/GameDefine.h"
+#include "server/Common/Packets/Human/HumanPackets.h"
 #include "ui/element/Gauge.h"
 #include "ui/element/Navigation.h"
+#include "ui/element/TimeText.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr int kRecoverySeconds = 300;
-// The server's timer while no action point is being recovered.
-constexpr int kNotRecovering = 3000;
 constexpr float kBarWidth = 315;
 constexpr float kShortestBar = 0.05f;
 
@@ -117,11 +116,11 @@ void MainStatusView::UpdateActivity() {
 void MainStatusView::showCountdown() {
     if (!objectManager().getSelf()) return;
     const int timer = playerData().actionPointTimer;
-    if (timer == kNotRecovering) return mtime->setText("");
-    if (timer < 0 || timer > kRecoverySeconds) return mtime->setVisible(true);
+    if (timer == GCRetHumanDetailAttrPacket::kNotRecovering) return mtime->setText("");
+    if (timer < 0 || timer > kActionPointSeconds) return mtime->setVisible(true);
 
-    const int remaining = kRecoverySeconds - timer;
-    mtime->setText(formatText("00:%02d:%02d", remaining / 60, remaining % 60));
+    const int remaining = kActionPointSeconds - timer;
+    mtime->setText(clockText(remaining * 1'000));
     if (remaining < 2) UpdateActivity();
 }
 
