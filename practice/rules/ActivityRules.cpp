@@ -1,5 +1,6 @@
 #include "practice/rules/ActivityRules.h"
 
+#include "core/table/HuoDongKey.h"
 #include "practice/play/Goods.h"
 #include "practice/play/Stages.h"
 #include "server/Common/Packets/Activity/ActivityPackets.h"
@@ -31,7 +32,7 @@ void keepHours(Turn& turn) {
 }
 
 HuoDongRecord entryOf(int id, const Activity& activity) {
-    return {id, static_cast<::ActivityState>(activity.state), activity.usesToday};
+    return {id, activity.state, activity.usesToday};
 }
 
 void sendList(Turn& turn) {

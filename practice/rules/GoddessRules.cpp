@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/table/HuoDongKey.h"
 #include "practice/play/Heroes.h"
 #include "server/Common/Packets/Activity/ActivityPackets.h"
 

@@ -4,17 +4,12 @@
 #include <array>
 #include <map>
 
+#include "server/Common/GameDefine.h"
 #include "server/Common/X_GUID.h"
 
 namespace practice {
 
 class Archive;
-
-// Its row of HuoDong.tab.
-inline constexpr int kShakeActivity = 10;
-
-// The numbers are those of the activity list.
-enum class ActivityState { NotStarted = 0, Running = 1, Over = 2 };
 
 struct Activity {
     ActivityState state = ActivityState::NotStarted;

@@ -1,4 +1,5 @@
 #include "core/table/ConfigKey.h"
+#include "core/table/HuoDongKey.h"
 #include "data/activity/BloodData.h"
 #include "data/activity/HeroAltarData.h"
 #include "data/activity/HuoDongData.h"
@@ -51,9 +52,9 @@ TEST_F(ActivityTest, TheShakeIsOpenWhileItRunsAndTheGoddessIsNotInTheTeam) {
     table(TableId::Config, {{static_cast<int>(ConfigKey::ShakeSeconds), {{Config::Value, 5}}}});
     logIn();
     HuoDongData& data = huoDongData();
-    data.setHuoDong(10, ActivityState::NotStarted, 0);
+    data.setHuoDong(kShakeActivity, ActivityState::NotStarted, 0);
     EXPECT_FALSE(data.getShakeHuoDongEnable());
-    data.setHuoDongState(10, ActivityState::Running, 3);
+    data.setHuoDongState(kShakeActivity, ActivityState::Running, 3);
     EXPECT_TRUE(data.getShakeHuoDongEnable());
 
     playerData().goddessHero = X_GUID(9);

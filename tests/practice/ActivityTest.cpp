@@ -1,3 +1,4 @@
+#include "core/table/HuoDongKey.h"
 #include "tests/practice/PracticeTest.h"
 
 namespace {
@@ -5,11 +6,10 @@ namespace {
 using practice::kDay;
 using practice::kHour;
 
-constexpr int kBreakfast = 1;
-constexpr int kLunch = 2;
-constexpr int kLowerTower = 4;
-constexpr int kUpperTower = 6;
-constexpr int kShake = 10;
+constexpr int kBreakfast = kFirstMealActivity;
+constexpr int kLunch = kFirstMealActivity + 1;
+constexpr int kLowerTower = kFirstTowerActivity;
+constexpr int kUpperTower = kFirstCreepActivity - 1;
 constexpr int kEmberStone = 12040010;
 
 // The veteran's day stands at eight in the morning.
@@ -56,7 +56,7 @@ TEST_F(ActivityTest, ATrialHasThreeTries) {
         EXPECT_EQ(client->answer<GCHuoDongStateChangePacket>().activity.useCount, tries);
     }
     EXPECT_EQ(attempt(kLowerTower), Text::NoTriesLeft);
-    EXPECT_EQ(attempt(kShake), Text::ActivityClosed);
+    EXPECT_EQ(attempt(kShakeActivity), Text::ActivityClosed);
 }
 
 TEST_F(ActivityTest, ANewPlayerIsKeptFromWhatComesLater) {
@@ -69,7 +69,7 @@ TEST_F(ActivityTest, ANewPlayerIsKeptFromWhatComesLater) {
 
     client->send<CGFreshGuidePacket>([](auto& request) { request.guideGroup = 44; });
     pass(2);
-    EXPECT_EQ(client->answer<GCHuoDongStateChangePacket>().activity.id, kShake);
+    EXPECT_EQ(client->answer<GCHuoDongStateChangePacket>().activity.id, kShakeActivity);
     client->send<CGRockHeroPacket>();
     EXPECT_FALSE(news().goddessHero.value().isNone());
 }

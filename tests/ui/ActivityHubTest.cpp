@@ -3,6 +3,7 @@
 #include "core/EventSystem.h"
 #include "core/platform/SdkHandler.h"
 #include "core/table/Columns.h"
+#include "core/table/HuoDongKey.h"
 #include "core/table/TableId.h"
 #include "data/DataPool.h"
 #include "data/activity/BloodData.h"
@@ -25,9 +26,8 @@ namespace {
 using testing::HasSubstr;
 using testing::Not;
 
-constexpr int kLowerTower = 4;
-constexpr int kUpperTower = 6;
-constexpr int kShake = 10;
+constexpr int kLowerTower = kFirstTowerActivity;
+constexpr int kUpperTower = kFirstCreepActivity - 1;
 constexpr int kEmberStone = 12040010;
 
 using enum ActivityState;
@@ -157,7 +157,7 @@ TEST_F(ActivityHubTest, TheEscortOpensOnlyToAPlayerOfItsLevelWithOneOfItsHeroes)
 
 TEST_F(ActivityHubTest, FallsBackToTheMealsWhenTheShakeCloses) {
     open(EM_HUODONG_TYPE::Shake);
-    huoDongData().setHuoDongState(kShake, Over, 0);
+    huoDongData().setHuoDongState(kShakeActivity, Over, 0);
     push(GAME_EVENT_CHEESE_UPDATA);
     play(
         "expect \"The Feast Hall\"\n tap onButtonRight\n wait 0.5\n expect n_bear_icon.png\n expect not "

@@ -6,16 +6,11 @@
 #include "core/Tables.h"
 #include "core/UtilTools.h"
 #include "core/table/Columns.h"
+#include "core/table/HuoDongKey.h"
 #include "core/table/TableId.h"
 #include "data/Countdown.h"
 
 namespace {
-
-constexpr int kFirstMeal = 1;
-constexpr int kFirstTower = 4;
-constexpr int kFirstCreep = 7;
-constexpr int kShake = 10;
-constexpr int kLastLevel = 13;
 
 constexpr int kMealsPerDay = 1;
 constexpr int kFightsPerDay = 3;
@@ -30,10 +25,10 @@ void HuoDong::setServerState(ActivityState serverState, int count) {
 }
 
 EM_HUODONG_TYPE HuoDong::GetType() const {
-    if (mId < kFirstMeal || mId > kShake) return EM_HUODONG_TYPE::None;
-    if (mId < kFirstTower) return EM_HUODONG_TYPE::Cheese;
-    if (mId < kFirstCreep) return EM_HUODONG_TYPE::Tower;
-    return mId < kShake ? EM_HUODONG_TYPE::Creep : EM_HUODONG_TYPE::Shake;
+    if (mId < kFirstMealActivity || mId > kShakeActivity) return EM_HUODONG_TYPE::None;
+    if (mId < kFirstTowerActivity) return EM_HUODONG_TYPE::Cheese;
+    if (mId < kFirstCreepActivity) return EM_HUODONG_TYPE::Tower;
+    return mId < kShakeActivity ? EM_HUODONG_TYPE::Creep : EM_HUODONG_TYPE::Shake;
 }
 
 bool HuoDong::isMeal() const {
@@ -41,7 +36,7 @@ bool HuoDong::isMeal() const {
 }
 
 bool HuoDong::isLevel() const {
-    return mId >= kFirstTower && mId <= kLastLevel;
+    return mId >= kFirstTowerActivity && mId <= kLastLevelActivity;
 }
 
 HuoDongState HuoDong::getState() const {
