@@ -25,8 +25,8 @@
 
 namespace {
 
-constexpr unsigned kDesignWidth = 640;
-constexpr unsigned kDesignHeight = 960;
+constexpr auto kDesignWidth = static_cast<unsigned>(SceneManger::kStandardSize.width);
+constexpr auto kDesignHeight = static_cast<unsigned>(SceneManger::kStandardSize.height);
 // This distribution platform's number on the resource service.
 constexpr int kPlatform = 5;
 

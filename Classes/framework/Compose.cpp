@@ -2,12 +2,13 @@
 
 #include "engine/action/Actions.h"
 #include "engine/scene/Director.h"
+#include "framework/SceneManger.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr Size kArtSize{640, 960};
+constexpr Size kArtSize = SceneManger::kStandardSize;
 
 }  // namespace
 

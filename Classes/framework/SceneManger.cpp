@@ -33,13 +33,13 @@ void SceneManger::chooseDesignSize() {
     const float ratio = director.frameSize().height / director.frameSize().width;
     if (ratio >= kTallFromRatio) {
         mDesignKind = DesignKind::Tall;
-        director.setDesignResolution({640, 1136});
+        director.setDesignResolution(kTallSize);
     } else if (ratio <= kTabletUpToRatio) {
         mDesignKind = DesignKind::Tablet;
-        director.setDesignResolution({768, 1024});
+        director.setDesignResolution(kTabletSize);
     } else {
         mDesignKind = DesignKind::Standard;
-        director.setDesignResolution({640, 960});
+        director.setDesignResolution(kStandardSize);
     }
 }
 

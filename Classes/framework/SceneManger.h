@@ -5,6 +5,7 @@
 #include <array>
 
 #include "core/Singleton.h"
+#include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 
 namespace engine {
@@ -16,6 +17,10 @@ class SceneManger : public Singleton<SceneManger> {
 public:
     enum class SCENE_STATUS { None = -1, Login, Main, Battle };
     enum class DesignKind { Tall = 1, Standard, Tablet };
+    // The design size of each kind. The art is made for the standard one.
+    static constexpr engine::Size kTallSize{640, 1136};
+    static constexpr engine::Size kStandardSize{640, 960};
+    static constexpr engine::Size kTabletSize{768, 1024};
 
     // The design size follows from the frame's shape, whatever size is asked for.
     void Initial(unsigned width, unsigned height);
