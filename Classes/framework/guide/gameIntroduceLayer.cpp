@@ -32,6 +32,10 @@ constexpr float kStartDelay = 2;
 constexpr float kPageFade = 2;
 constexpr float kLineFade = 0.5f;
 constexpr Color kLineColor{255, 240, 158};
+constexpr float kLineFontSize = 27;
+constexpr float kTitleFontSize = 60;
+// Above the pictures and the lines.
+constexpr int kSkipButtonZ = 20;
 
 std::string pagePicture(std::size_t index) {
     const auto kind = SceneManger::GetSingleton()->designKind();
@@ -56,7 +60,7 @@ gameIntroduceLayer* gameIntroduceLayer::createLayer() {
 }
 
 void gameIntroduceLayer::addSkipButton() {
-    Menu* menu = addChild(Menu::create(), 20);
+    Menu* menu = addChild(Menu::create(), kSkipButtonZ);
     MenuItem* skip = addButton(menu, "battle_break.png", {}, [this] { finish(); }, {.scale = widthScale() * 1.5f});
     skip->setPosition(winSize().width - skip->width(), skip->height());
 }
@@ -67,9 +71,30 @@ void gameIntroduceLayer::playIntroduce() {
 
 void gameIntroduceLayer::startAction() {
     static constexpr std::array<Page, 3> kPages{{
-        {0, 7, Text::IntroPage1, 5, 1, 3, 3, true},
-        {17, 7, Text::IntroPage2, 3, 17, 3, 5, false},
-        {29, 9, Text::IntroPage3, 3, 29, 4, 5, false},
+        {.shownAt = 0,
+         .stays = 7,
+         .firstLine = Text::IntroPage1,
+         .lines = 5,
+         .firstLineAt = 1,
+         .lineInterval = 3,
+         .lastLineStays = 3,
+         .endsWithTitle = true},
+        {.shownAt = 17,
+         .stays = 7,
+         .firstLine = Text::IntroPage2,
+         .lines = 3,
+         .firstLineAt = 17,
+         .lineInterval = 3,
+         .lastLineStays = 5,
+         .endsWithTitle = false},
+        {.shownAt = 29,
+         .stays = 9,
+         .firstLine = Text::IntroPage3,
+         .lines = 3,
+         .firstLineAt = 29,
+         .lineInterval = 4,
+         .lastLineStays = 5,
+         .endsWithTitle = false},
     }};
     for (std::size_t i = 0; i < kPages.size(); ++i) {
         playPicture(*mPictures[i], kPages[i]);
@@ -91,8 +116,9 @@ void gameIntroduceLayer::playLines(const Page& page) {
         const bool last = i + 1 == page.lines;
         const bool title = last && page.endsWithTitle;
         const auto place = static_cast<float>(i);
-        auto* line = LabelTTFFont::create(langText(textAt(page.firstLine, i)), kDefaultFont, title ? 60 : 27, 1,
-                                          palette::kBlack, HAlign::Center, VAlign::Top);
+        auto* line = LabelTTFFont::create(langText(textAt(page.firstLine, i)), kDefaultFont,
+                                          title ? kTitleFontSize : kLineFontSize, 1, palette::kBlack, HAlign::Center,
+                                          VAlign::Top);
         line->setColor(kLineColor);
         line->setVisible(false);
         addAt(lines, line, windowAt(0.5f, 0.92f - (title ? 0.065f : 0.055f) * place));
