@@ -18,15 +18,22 @@ using namespace engine;
 
 namespace {
 
-// The questions' tags: the refresh, then one for each card.
-constexpr int kPayForRefresh = 100;
-constexpr int kPayForFirstCard = 101;
+// The refresh, then one for each card.
+enum class Question { PayForRefresh = 100, PayForFirstCard = 101 };
 
 constexpr int kLastBeginnerLevel = 8;
 constexpr float kCostLineInterval = 0.2f;
 constexpr float kFlipStagger = 0.2f;
 // Of the window's width.
 constexpr float kCardSpacing = 0.3f;
+
+Question payForCard(int card) {
+    return Question{static_cast<int>(Question::PayForFirstCard) + card};
+}
+
+int cardPaidFor(Question question) {
+    return static_cast<int>(question) - static_cast<int>(Question::PayForFirstCard);
+}
 
 std::string recruitCostText(int cost) {
     return concat(langText(Text::RecruitCostLabel), cost, langText(Text::CoinUnit));
@@ -128,7 +135,7 @@ void HeroRecruitUIView::onButtonFresh() {
     } else if (playerData().coin < cost) {
         offerRecharge(this);
     } else {
-        askQuestion(this, langText(Text::ConfirmRefreshOffers, cost), this, kPayForRefresh);
+        askQuestion(this, langText(Text::ConfirmRefreshOffers, cost), this, Question::PayForRefresh);
     }
     SoundSystem::playClickEffect();
 }
@@ -147,15 +154,16 @@ void HeroRecruitUIView::sendRecruitHero(int card) {
     } else if (playerData().coin < *cost) {
         offerRecharge(this);
     } else {
-        askQuestion(this, recruitCostText(*cost), this, kPayForFirstCard + card);
+        askQuestion(this, recruitCostText(*cost), this, payForCard(card));
     }
 }
 
 void HeroRecruitUIView::dialogDidClick(int, ModalDialogView* dialog) {
-    if (dialog->tag() == kPayForRefresh) {
+    const Question question{dialog->tag()};
+    if (question == Question::PayForRefresh) {
         refreshOffers();
     } else {
-        recruit(mCards.at(dialog->tag() - kPayForFirstCard).hero());
+        recruit(mCards.at(cardPaidFor(question)).hero());
     }
     dialog->closeDialogView();
 }
