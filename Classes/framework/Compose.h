@@ -27,6 +27,9 @@ struct Placement {
     int z = 0;
 };
 
+// Of the hint in an empty edit box.
+inline constexpr float kPlaceholderFontSize = 22;
+
 struct TextStyle {
     float size = 24;
     engine::Color color = palette::kWhite;

@@ -51,7 +51,7 @@ void selectRoleView::addNameBox() {
     mRoleName->setFontColor(palette::kBlack);
     mRoleName->setPlaceholder(langText(Text::RoleNamePlaceholder));
     mRoleName->setPlaceholderColor(palette::kBrown);
-    mRoleName->setPlaceholderFont(kDefaultFont, 22);
+    mRoleName->setPlaceholderFont(kDefaultFont, kPlaceholderFontSize);
     mRoleName->setMaxLength(kLongestName);
 }
 

@@ -59,7 +59,7 @@ void renewField(RefPtr<EditBox>& box, Node* form, std::string name, Point at, fl
                 {.anchor = anchor::kLeft, .z = kFieldZ});
     box->setName(std::move(name));
     box->setFontColor(palette::kWhite);
-    box->setPlaceholderFont(kDefaultFont, 22);
+    box->setPlaceholderFont(kDefaultFont, kPlaceholderFontSize);
 }
 
 void makeSecret(EditBox& box) {
