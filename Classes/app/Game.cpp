@@ -2,7 +2,6 @@
 
 #include "app/MainGame.h"
 #include "app/MainTick.h"
-#include "core/ClientVersion.h"
 #include "core/DataBaseSystem.h"
 #include "core/EventSystem.h"
 #include "core/SettingData.h"
@@ -22,6 +21,7 @@
 #include "framework/SceneManger.h"
 #include "framework/UISystem.h"
 #include "net/NetworkSystem.h"
+#include "server/Common/ClientVersion.h"
 
 namespace {
 

@@ -4,13 +4,12 @@
 
 #include "app/Game.h"
 #include "battle/BattleData.h"
-#include "core/ClientVersion.h"
 #include "core/EventSystem.h"
 #include "core/SettingData.h"
 #include "core/SoundSystem.h"
-#include "core/Text.h"
 #include "core/UtilTools.h"
 #include "core/platform/SdkHandler.h"
+#include "core/table/Text.h"
 #include "data/DataPool.h"
 #include "data/activity/BloodData.h"
 #include "data/activity/HuoDong.h"
@@ -21,6 +20,7 @@
 #include "framework/dialog/ModalDialogView.h"
 #include "net/NetworkSystem.h"
 #include "net/SendLogicPacket.h"
+#include "server/Common/ClientVersion.h"
 #include "server/Common/Packets/Login/LoginPackets.h"
 #include "server/Common/XStdio.h"
 

@@ -4,8 +4,8 @@
 
 #include "core/EventArguments.h"
 #include "core/GameEventNames.h"
-#include "core/Text.h"
 #include "core/UtilTools.h"
+#include "core/table/Text.h"
 
 namespace {
 

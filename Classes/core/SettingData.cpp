@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "app/Game.h"
-#include "core/ClientVersion.h"
 #include "core/SoundSystem.h"
 #include "core/Tables.h"
 #include "core/UtilTools.h"
@@ -14,6 +13,7 @@
 #include "engine/service/AssetUpdater.h"
 #include "engine/service/Secret.h"
 #include "engine/service/UserStore.h"
+#include "server/Common/ClientVersion.h"
 
 using engine::AssetUpdater;
 using engine::UserStore;

@@ -5,10 +5,10 @@
 
 #include "core/EventSystem.h"
 #include "core/Tables.h"
-#include "core/Text.h"
 #include "core/UtilTools.h"
 #include "core/table/Columns.h"
 #include "core/table/TableId.h"
+#include "core/table/Text.h"
 #include "data/DataPool.h"
 #include "data/activity/HuoDong.h"
 #include "data/item/Item.h"

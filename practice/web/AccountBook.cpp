@@ -7,7 +7,7 @@
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 
-#include "core/Text.h"
+#include "core/table/Text.h"
 #include "engine/base/Log.h"
 #include "practice/io/SaveFile.h"
 #include "practice/state/Archive.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/ClientVersion.h"
 #include "engine/base/Log.h"
 #include "practice/world/World.h"
+#include "server/Common/ClientVersion.h"
 
 namespace practice {
 namespace {

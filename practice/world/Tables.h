@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "core/Text.h"
 #include "core/table/CellValues.h"
 #include "core/table/Columns.h"
 #include "core/table/ConfigKey.h"
 #include "core/table/DBFile.h"
 #include "core/table/TableId.h"
+#include "core/table/Text.h"
 
 namespace practice {
 

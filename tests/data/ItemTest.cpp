@@ -1,6 +1,6 @@
 #include <climits>
 
-#include "core/Text.h"
+#include "core/table/Text.h"
 #include "data/item/ShopData.h"
 #include "data/rules/EquipMaker.h"
 #include "data/rules/GameHelper.h"

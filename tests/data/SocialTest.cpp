@@ -1,6 +1,6 @@
 #include <climits>
 
-#include "core/Text.h"
+#include "core/table/Text.h"
 #include "data/social/ChatData.h"
 #include "data/social/MailData.h"
 #include "data/social/SportsData.h"

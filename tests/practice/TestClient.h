@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Text.h"
+#include "core/table/Text.h"
 #include "practice/PracticeServer.h"
 #include "server/Common/Frame.h"
 #include "server/Common/Packets/AllPackets.h"

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "core/DataBaseSystem.h"
-#include "core/Text.h"
 #include "core/table/Columns.h"
 #include "core/table/Row.h"
 #include "core/table/TableId.h"
+#include "core/table/Text.h"
 #include "server/Common/Frame.h"
 #include "server/Common/Packets/AllPackets.h"
 

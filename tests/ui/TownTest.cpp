@@ -4,9 +4,9 @@
 
 #include "core/EventSystem.h"
 #include "core/Tables.h"
-#include "core/Text.h"
 #include "core/UtilTools.h"
 #include "core/table/ConfigKey.h"
+#include "core/table/Text.h"
 #include "data/DataPool.h"
 #include "data/object/ObjectHero.h"
 #include "data/object/PlayerData.h"

@@ -1,9 +1,9 @@
 #include "core/platform/SdkHandler.h"
 
 #include "core/EventSystem.h"
-#include "core/Text.h"
 #include "core/UtilTools.h"
 #include "core/platform/vorn.h"
+#include "core/table/Text.h"
 
 void SdkHandler::loginPressDown() {
     vorn::loginPressDown();

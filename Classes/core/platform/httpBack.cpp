@@ -5,9 +5,9 @@
 #include "app/Game.h"
 #include "core/EventSystem.h"
 #include "core/SettingData.h"
-#include "core/Text.h"
 #include "core/UtilTools.h"
 #include "core/platform/vorn.h"
+#include "core/table/Text.h"
 #include "engine/service/HttpClient.h"
 
 namespace {

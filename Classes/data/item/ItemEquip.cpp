@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "core/Tables.h"
-#include "core/Text.h"
 #include "core/UtilTools.h"
 #include "core/table/Columns.h"
 #include "core/table/TableId.h"
+#include "core/table/Text.h"
 #include "engine/base/Log.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "data/social/Message.h"
 
-#include "core/Text.h"
 #include "core/UtilTools.h"
+#include "core/table/Text.h"
 #include "data/social/MailData.h"
 #include "net/SendLogicPacket.h"
 

@@ -4,10 +4,10 @@
 #include <limits>
 
 #include "core/Tables.h"
-#include "core/Text.h"
 #include "core/UtilTools.h"
 #include "core/table/Columns.h"
 #include "core/table/TableId.h"
+#include "core/table/Text.h"
 #include "data/Countdown.h"
 #include "engine/base/Log.h"
 

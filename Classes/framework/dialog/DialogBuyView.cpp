@@ -1,8 +1,8 @@
 #include "framework/dialog/DialogBuyView.h"
 
 #include "core/SoundSystem.h"
-#include "core/Text.h"
 #include "core/UtilTools.h"
+#include "core/table/Text.h"
 #include "data/item/Item.h"
 #include "framework/Compose.h"
 #include "framework/widget/HoldMenuEx.h"

@@ -1,7 +1,7 @@
 #include "framework/dialog/GiftExchangeView.h"
 
-#include "core/Text.h"
 #include "core/UtilTools.h"
+#include "core/table/Text.h"
 #include "framework/Compose.h"
 
 using namespace engine;

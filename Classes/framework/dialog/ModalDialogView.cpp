@@ -2,8 +2,8 @@
 
 #include "core/EventSystem.h"
 #include "core/SoundSystem.h"
-#include "core/Text.h"
 #include "core/UtilTools.h"
+#include "core/table/Text.h"
 #include "framework/Compose.h"
 
 using namespace engine;

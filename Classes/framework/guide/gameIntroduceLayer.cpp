@@ -1,8 +1,8 @@
 #include "framework/guide/gameIntroduceLayer.h"
 
 #include "app/MainGame.h"
-#include "core/Text.h"
 #include "core/UtilTools.h"
+#include "core/table/Text.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"

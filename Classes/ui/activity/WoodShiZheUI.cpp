@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "core/Tables.h"
-#include "core/Text.h"
 #include "core/UtilTools.h"
 #include "core/table/Columns.h"
 #include "core/table/ConfigKey.h"
 #include "core/table/TableId.h"
+#include "core/table/Text.h"
 #include "data/Countdown.h"
 #include "data/DataPool.h"
 #include "data/activity/QuJingData.h"

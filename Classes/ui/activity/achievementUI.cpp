@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/SoundSystem.h"
-#include "core/Text.h"
 #include "core/UtilTools.h"
 #include "core/table/Columns.h"
+#include "core/table/Text.h"
 #include "data/DataPool.h"
 #include "data/progress/AchievementData.h"
 #include "data/progress/GuideData.h"

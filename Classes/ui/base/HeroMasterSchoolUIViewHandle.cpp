@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "battle/Skill.h"
-#include "core/Text.h"
 #include "core/UtilTools.h"
 #include "core/table/Columns.h"
+#include "core/table/Text.h"
 #include "data/DataPool.h"
 #include "data/object/ObjectHero.h"
 #include "data/object/ObjectSkill.h"

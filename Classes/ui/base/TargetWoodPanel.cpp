@@ -1,7 +1,7 @@
 #include "ui/base/TargetWoodPanel.h"
 
-#include "core/Text.h"
 #include "core/UtilTools.h"
+#include "core/table/Text.h"
 #include "data/DataPool.h"
 #include "data/activity/WoodsData.h"
 #include "data/object/ObjectHero.h"

@@ -1,7 +1,7 @@
 #include "ui/base/WoodShopUIViewHandle.h"
 
 #include "core/SoundSystem.h"
-#include "core/Text.h"
+#include "core/table/Text.h"
 #include "data/DataPool.h"
 #include "data/object/PlayerData.h"
 #include "framework/Compose.h"

@@ -1,7 +1,7 @@
 #include "ui/base/WorkshopPage.h"
 
-#include "core/Text.h"
 #include "core/UtilTools.h"
+#include "core/table/Text.h"
 #include "data/DataPool.h"
 #include "data/item/SelfBagData.h"
 #include "data/object/ObjectManager.h"

@@ -1,8 +1,8 @@
 #include "ui/base/taskInfoUI.h"
 
 #include "core/SoundSystem.h"
-#include "core/Text.h"
 #include "core/UtilTools.h"
+#include "core/table/Text.h"
 #include "data/DataPool.h"
 #include "data/object/ObjectManager.h"
 #include "data/progress/QuestData.h"

@@ -4,10 +4,10 @@
 
 #include "battle/BattleData.h"
 #include "core/Tables.h"
-#include "core/Text.h"
 #include "core/UtilTools.h"
 #include "core/table/Columns.h"
 #include "core/table/TableId.h"
+#include "core/table/Text.h"
 #include "data/DataPool.h"
 #include "data/object/PlayerData.h"
 #include "data/progress/CopySceneManager.h"

@@ -1,7 +1,7 @@
 #include "ui/battle/LevelDetails.h"
 
-#include "core/Text.h"
 #include "core/UtilTools.h"
+#include "core/table/Text.h"
 #include "data/object/ObjectManager.h"
 #include "data/progress/CopyScene.h"
 #include "engine/base/Log.h"

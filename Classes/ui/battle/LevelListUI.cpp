@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "core/SoundSystem.h"
-#include "core/Text.h"
 #include "core/UtilTools.h"
 #include "core/table/Columns.h"
+#include "core/table/Text.h"
 #include "data/DataPool.h"
 #include "data/object/PlayerData.h"
 #include "data/progress/CopySceneManager.h"

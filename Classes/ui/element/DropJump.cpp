@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/EventSystem.h"
-#include "core/Text.h"
 #include "core/UtilTools.h"
+#include "core/table/Text.h"
 #include "data/DataPool.h"
 #include "data/activity/HeroAltarData.h"
 #include "data/activity/HuoDong.h"

@@ -2,8 +2,8 @@
 
 #include "core/EventSystem.h"
 #include "core/SoundSystem.h"
-#include "core/Text.h"
 #include "core/table/ConfigKey.h"
+#include "core/table/Text.h"
 #include "net/SendLogicPacket.h"
 #include "ui/element/Navigation.h"
 

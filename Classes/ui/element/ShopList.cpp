@@ -1,7 +1,7 @@
 #include "ui/element/ShopList.h"
 
-#include "core/Text.h"
 #include "core/UtilTools.h"
+#include "core/table/Text.h"
 #include "data/DataPool.h"
 #include "data/item/Item.h"
 #include "data/item/ShopData.h"

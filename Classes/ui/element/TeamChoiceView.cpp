@@ -2,7 +2,7 @@
 
 #include "core/EventSystem.h"
 #include "core/SoundSystem.h"
-#include "core/Text.h"
+#include "core/table/Text.h"
 #include "data/DataPool.h"
 #include "data/object/ObjectHero.h"
 #include "data/object/ObjectSelf.h"

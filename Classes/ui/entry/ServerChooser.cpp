@@ -4,10 +4,10 @@
 
 #include "core/SettingData.h"
 #include "core/Tables.h"
-#include "core/Text.h"
 #include "core/UtilTools.h"
 #include "core/table/Columns.h"
 #include "core/table/TableId.h"
+#include "core/table/Text.h"
 #include "framework/Compose.h"
 #include "framework/widget/ClipMenuEx.h"
 #include "ui/entry/ServerZone.h"

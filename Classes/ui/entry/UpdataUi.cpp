@@ -2,8 +2,8 @@
 
 #include "app/Game.h"
 #include "app/MainGame.h"
-#include "core/Text.h"
 #include "core/UtilTools.h"
+#include "core/table/Text.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "framework/Compose.h"

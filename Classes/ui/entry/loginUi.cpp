@@ -1,18 +1,18 @@
 #include "ui/entry/loginUi.h"
 
 #include "app/Game.h"
-#include "core/ClientVersion.h"
 #include "core/SettingData.h"
 #include "core/SoundSystem.h"
 #include "core/Tables.h"
-#include "core/Text.h"
 #include "core/UtilTools.h"
 #include "core/platform/SdkHandler.h"
 #include "core/table/Columns.h"
 #include "core/table/TableId.h"
+#include "core/table/Text.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
 #include "framework/Compose.h"
+#include "server/Common/ClientVersion.h"
 #include "ui/entry/ServerZone.h"
 
 using namespace engine;

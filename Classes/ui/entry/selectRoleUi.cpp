@@ -1,7 +1,7 @@
 #include "ui/entry/selectRoleUi.h"
 
-#include "core/Text.h"
 #include "core/UtilTools.h"
+#include "core/table/Text.h"
 #include "data/DataPool.h"
 #include "data/session/LoginData.h"
 #include "engine/base/Log.h"

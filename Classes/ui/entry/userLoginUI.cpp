@@ -4,9 +4,9 @@
 
 #include "core/SettingData.h"
 #include "core/SoundSystem.h"
-#include "core/Text.h"
 #include "core/UtilTools.h"
 #include "core/platform/vorn.h"
+#include "core/table/Text.h"
 #include "engine/action/Actions.h"
 #include "engine/scene/Director.h"
 #include "framework/Compose.h"

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/SoundSystem.h"
-#include "core/Text.h"
 #include "core/UtilTools.h"
+#include "core/table/Text.h"
 #include "data/DataPool.h"
 #include "data/activity/HuoDong.h"
 #include "data/item/ItemEquip.h"

@@ -2,9 +2,9 @@
 
 #include "app/Game.h"
 #include "core/SoundSystem.h"
-#include "core/Text.h"
 #include "core/UtilTools.h"
 #include "core/platform/SdkHandler.h"
+#include "core/table/Text.h"
 #include "data/DataPool.h"
 #include "data/item/Item.h"
 #include "data/object/ObjectSkill.h"

@@ -1,7 +1,7 @@
 #include "ui/hero/HeroSheet.h"
 
-#include "core/Text.h"
 #include "core/UtilTools.h"
+#include "core/table/Text.h"
 #include "data/item/ItemEquip.h"
 #include "data/object/ObjectSkill.h"
 #include "data/rules/GameHelper.h"

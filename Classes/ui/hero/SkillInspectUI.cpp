@@ -5,9 +5,9 @@
 
 #include "battle/Skill.h"
 #include "core/SoundSystem.h"
-#include "core/Text.h"
 #include "core/UtilTools.h"
 #include "core/table/Columns.h"
+#include "core/table/Text.h"
 #include "data/DataPool.h"
 #include "data/item/ItemCommon.h"
 #include "data/object/ObjectHero.h"

@@ -1,7 +1,7 @@
 #include "ui/hero/TeamListUI.h"
 
-#include "core/Text.h"
 #include "core/UtilTools.h"
+#include "core/table/Text.h"
 #include "data/DataPool.h"
 #include "data/object/ObjectHero.h"
 #include "data/object/ObjectSelf.h"

@@ -1,8 +1,8 @@
 #include "ui/inventory/EquipmentInspectUI.h"
 
 #include "core/SoundSystem.h"
-#include "core/Text.h"
 #include "core/UtilTools.h"
+#include "core/table/Text.h"
 #include "data/DataPool.h"
 #include "data/item/ItemEquip.h"
 #include "data/rules/EquipMaker.h"

@@ -2,10 +2,10 @@
 
 #include "core/SoundSystem.h"
 #include "core/Tables.h"
-#include "core/Text.h"
 #include "core/UtilTools.h"
 #include "core/table/Columns.h"
 #include "core/table/TableId.h"
+#include "core/table/Text.h"
 #include "data/object/ObjectManager.h"
 #include "engine/base/Log.h"
 #include "engine/draw/ColorLayer.h"

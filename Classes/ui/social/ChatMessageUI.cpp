@@ -5,8 +5,8 @@
 
 #include "core/SoundSystem.h"
 #include "core/SystemTimer.h"
-#include "core/Text.h"
 #include "core/UtilTools.h"
+#include "core/table/Text.h"
 #include "data/DataPool.h"
 #include "data/object/PlayerData.h"
 #include "data/social/ChatData.h"

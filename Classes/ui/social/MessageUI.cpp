@@ -5,8 +5,8 @@
 
 #include "core/EventArguments.h"
 #include "core/SoundSystem.h"
-#include "core/Text.h"
 #include "core/UtilTools.h"
+#include "core/table/Text.h"
 #include "data/DataPool.h"
 #include "data/social/MailData.h"
 #include "engine/action/Actions.h"

@@ -15,7 +15,7 @@ Products planTables(const std::filesystem::path& folder, const std::filesystem::
     const std::filesystem::path headers = code / "core/table";
     Workbook workbook(folder,
                       readEnumerations({headers / "TableId.h", headers / "Columns.h", headers / "CellValues.h",
-                                        headers / "ConfigKey.h", code / "core/Text.h"}),
+                                        headers / "ConfigKey.h", headers / "Text.h"}),
                       studio);
     Products products;
     for (const Enumerator& table : workbook.enumerations().at("TableId")) {

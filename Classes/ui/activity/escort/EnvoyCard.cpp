@@ -1,8 +1,8 @@
 #include "ui/activity/escort/EnvoyCard.h"
 
-#include "core/Text.h"
 #include "core/UtilTools.h"
 #include "core/table/Columns.h"
+#include "core/table/Text.h"
 
 bool hasPicture(Row envoy) {
     return envoy && envoy.text(QuJing::Picture) != kNoValue;

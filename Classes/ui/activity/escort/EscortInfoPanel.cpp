@@ -1,11 +1,11 @@
 #include "ui/activity/escort/EscortInfoPanel.h"
 
 #include "core/Tables.h"
-#include "core/Text.h"
 #include "core/UtilTools.h"
 #include "core/table/Columns.h"
 #include "core/table/ConfigKey.h"
 #include "core/table/TableId.h"
+#include "core/table/Text.h"
 #include "data/DataPool.h"
 #include "data/activity/QuJingData.h"
 #include "framework/Compose.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/SoundSystem.h"
-#include "core/Text.h"
 #include "core/UtilTools.h"
+#include "core/table/Text.h"
 #include "data/DataPool.h"
 #include "data/item/SelfBagData.h"
 #include "data/object/ObjectManager.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/Text.h"
 #include "core/UtilTools.h"
+#include "core/table/Text.h"
 #include "data/DataPool.h"
 #include "framework/Palette.h"
 #include "net/SendLogicPacket.h"

@@ -1,8 +1,8 @@
 #include "ui/activity/hub/EscortPage.h"
 
-#include "core/Text.h"
 #include "core/UtilTools.h"
 #include "core/table/Columns.h"
+#include "core/table/Text.h"
 #include "data/DataPool.h"
 #include "data/object/ObjectHero.h"
 #include "data/object/ObjectSelf.h"

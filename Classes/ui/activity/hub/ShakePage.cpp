@@ -4,10 +4,10 @@
 
 #include "app/Game.h"
 #include "core/Tables.h"
-#include "core/Text.h"
 #include "core/UtilTools.h"
 #include "core/platform/SdkHandler.h"
 #include "core/table/ConfigKey.h"
+#include "core/table/Text.h"
 #include "data/DataPool.h"
 #include "data/activity/HuoDongData.h"
 #include "data/object/ObjectHero.h"
