@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/draw/Texture.h"
 
@@ -10,7 +11,7 @@ namespace {
 
 // Longer than a looping effect takes to come round to the same picture.
 constexpr std::uint64_t kFramesKept = 90;
-// Beyond this, copies are kept for less long. Whatever is being zoomed makes a new one in every frame.
+// Beyond this, the copies shown longest ago go. Whatever is being zoomed makes a new one in every frame.
 constexpr std::size_t kCopyBudgetBytes = std::size_t{16} << 20;
 constexpr float kLongestCopySide = 4096;
 // How far, in pixels, an edge may lean and still count as straight.
@@ -53,10 +54,8 @@ OffscreenTarget::OffscreenTarget(int width, int height, Uint32 format)
 
 void SoftwareDevice::beginFrame(Pixel background) {
     ++mFrame;
-    for (std::uint64_t kept = kFramesKept; kept > 0; kept = kept * 2 / 3) {
-        std::erase_if(mCopies, [&](const auto& entry) { return entry.second.lastFrame + kept < mFrame; });
-        if (copiedBytes() <= kCopyBudgetBytes) break;
-    }
+    std::erase_if(mCopies, [&](const auto& entry) { return entry.second.lastFrame + kFramesKept < mFrame; });
+    dropCopiesOverBudget();
     Device::beginFrame(background);
 }
 
@@ -194,10 +193,30 @@ void SoftwareDevice::fill(Copy& copy, const Image& whole, const SDL_Rect& source
     copy.opaque = isOpaque(whole, *part);
 }
 
+// The copies that were shown longest ago go first, so that those of a looping effect outlast the one-off sizes of
+// whatever is being zoomed.
+void SoftwareDevice::dropCopiesOverBudget() {
+    std::size_t bytes = copiedBytes();
+    if (bytes <= kCopyBudgetBytes) return;
+    std::vector<std::map<CopyKey, Copy>::iterator> byAge;
+    byAge.reserve(mCopies.size());
+    for (auto copy = mCopies.begin(); copy != mCopies.end(); ++copy) byAge.push_back(copy);
+    std::ranges::sort(byAge, {}, [](const auto& copy) { return copy->second.lastFrame; });
+    for (const auto& copy : byAge) {
+        if (bytes <= kCopyBudgetBytes) break;
+        bytes -= bytesOf(copy->first.shape);
+        mCopies.erase(copy);
+    }
+}
+
+std::size_t SoftwareDevice::bytesOf(const Shape& shape) {
+    return static_cast<std::size_t>(shape.width * shape.height) * sizeof(Pixel);
+}
+
 std::size_t SoftwareDevice::copiedBytes() const {
-    std::size_t pixels = 0;
-    for (const auto& [key, copy] : mCopies) pixels += static_cast<std::size_t>(key.shape.width * key.shape.height);
-    return pixels * sizeof(Pixel);
+    std::size_t bytes = 0;
+    for (const auto& [key, copy] : mCopies) bytes += bytesOf(key.shape);
+    return bytes;
 }
 
 }  // namespace engine

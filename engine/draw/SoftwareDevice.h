@@ -70,7 +70,9 @@ private:
     static std::optional<SDL_Rect> partOf(Size picture, const SDL_Rect& source);
     Copy blankCopy(const std::optional<SDL_Rect>& part, const Shape& shape) const;
     static void fill(Copy& copy, const Image& whole, const SDL_Rect& source, const Shape& shape);
+    static std::size_t bytesOf(const Shape& shape);
     std::size_t copiedBytes() const;
+    void dropCopiesOverBudget();
 
     std::map<CopyKey, Copy> mCopies;
     std::uint64_t mFrame = 0;
