@@ -24,7 +24,7 @@ struct Color {
                 static_cast<std::uint8_t>(rgb)};
     }
 
-    constexpr bool operator==(const Color&) const = default;
+    constexpr auto operator<=>(const Color&) const = default;
     constexpr Color operator*(Color tint) const {
         return {modulate(r, tint.r), modulate(g, tint.g), modulate(b, tint.b)};
     }

@@ -12,7 +12,7 @@ namespace {
 // Blending onto a clear surface leaves the colours multiplied by their alpha.
 Image paintAlone(Node& node, int width, int height) {
     const OffscreenTarget target(width, height, sdl::kPixelFormat);
-    SoftwareDevice device(target.renderer.get());
+    SoftwareDevice device(target);
     device.beginFrame(Pixel{});
     node.visit(Canvas(device, {width, height}));
     return device.readPixels();

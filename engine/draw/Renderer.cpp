@@ -18,7 +18,7 @@ Renderer::Renderer(SDL_Renderer* window) : mDevice(deviceFor(window)) {}
 
 Renderer::Renderer(int width, int height)
     : mTarget(std::make_unique<OffscreenTarget>(width, height, sdl::kOpaqueFormat)),
-      mDevice(deviceFor(mTarget->renderer.get())) {}
+      mDevice(std::make_unique<SoftwareDevice>(*mTarget)) {}
 
 Renderer::~Renderer() = default;
 

@@ -33,6 +33,12 @@ inline Owned<SDL_Surface> viewOf(const Image& image) {
                                                                  image.height(), 0, pitchOf(image), kPixelFormat));
 }
 
+// A surface over a part of the image's own pixels.
+inline Owned<SDL_Surface> viewOf(const Image& image, const SDL_Rect& part) {
+    return Owned<SDL_Surface>(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(&image.at(part.x, part.y)), part.w,
+                                                                 part.h, 0, pitchOf(image), kPixelFormat));
+}
+
 // Smoothly scales a part of the image onto the whole of a surface of the image's format.
 void scaleOnto(const Image& image, const SDL_Rect& part, SDL_Surface& target);
 // For a surface of the image's format.

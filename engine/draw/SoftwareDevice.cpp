@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <vector>
 
 #include "engine/draw/Texture.h"
@@ -14,6 +15,8 @@ constexpr std::uint64_t kFramesKept = 90;
 // Beyond this, the copies shown longest ago go. Whatever is being zoomed makes a new one in every frame.
 constexpr std::size_t kCopyBudgetBytes = std::size_t{16} << 20;
 constexpr float kLongestCopySide = 4096;
+// Angles at which one rotated copy is kept, for the beams of a spell that strikes several fighters at once.
+constexpr std::size_t kMostTurns = 6;
 // How far, in pixels, an edge may lean and still count as straight.
 constexpr float kLean = 0.05f;
 // The cosine between two edges up to which they count as square.
@@ -29,6 +32,20 @@ bool isOpaque(const Image& image, const SDL_Rect& part) {
         if (std::any_of(row, row + part.w, [](const Pixel& pixel) { return pixel.a != kOpaque; })) return false;
     }
     return true;
+}
+
+// As SDL's blending would tint and fade them, for a surface of the image's format.
+void modulate(SDL_Surface& surface, Color tint, Opacity opacity) {
+    if (tint == color::kWhite && opacity == kOpaque) return;
+    const auto times = [](std::uint8_t value, std::uint8_t factor) {
+        return static_cast<std::uint8_t>(value * factor / 255);
+    };
+    for (int y = 0; y < surface.h; ++y) {
+        auto* row = reinterpret_cast<Pixel*>(static_cast<std::uint8_t*>(surface.pixels) + y * surface.pitch);
+        for (Pixel& pixel : std::span(row, surface.w)) {
+            pixel = {times(pixel.b, tint.b), times(pixel.g, tint.g), times(pixel.r, tint.r), times(pixel.a, opacity)};
+        }
+    }
 }
 
 // Cuts an upright quad down to the pixels of its texture that reach the output.
@@ -60,7 +77,7 @@ void SoftwareDevice::beginFrame(Pixel background) {
 }
 
 bool SoftwareDevice::holds(const Texture& texture) const {
-    const auto first = mCopies.lower_bound({texture.id(), {}, {}});
+    const auto first = mCopies.lower_bound({texture.id(), {}, {}, {}});
     return first != mCopies.end() && first->first.texture == texture.id();
 }
 
@@ -105,46 +122,104 @@ void SoftwareDevice::drawUpright(const Quad& quad, bool draws) {
     const Copy& copy =
         copyFor(quad, {.width = area.w, .height = area.h, .mirroredX = extent.x < 0, .mirroredY = extent.y < 0}, draws);
     if (!draws) return;
-    paste(copy.texture.get(), copy.opaque, quad, area);
+    if (copy.isDirect) {
+        blit(copy.view.get(), copy.opaque, quad.blend, area);
+    } else {
+        paste(copy.texture.get(), copy.opaque, quad.blend, area);
+    }
 }
 
 // SDL takes several times as long to turn a picture itself.
 void SoftwareDevice::drawRotated(const Quad& quad, bool draws) {
     const auto pixels = [](float length) { return static_cast<int>(std::lround(length)); };
     const bool mirrored = quad.across.x * quad.down.y < quad.across.y * quad.down.x;
-    const Copy& copy = copyFor(quad,
-                               {.width = pixels(quad.across.length()),
-                                .height = pixels(quad.down.length()),
-                                .mirroredY = mirrored,
-                                .rotated = true},
-                               draws);
+    Copy& copy = copyFor(quad,
+                         {.width = pixels(quad.across.length()),
+                          .height = pixels(quad.down.length()),
+                          .mirroredY = mirrored,
+                          .rotated = true},
+                         draws);
     if (!draws) return;
 
     const Size bounds{std::abs(quad.across.x) + std::abs(quad.down.x), std::abs(quad.across.y) + std::abs(quad.down.y)};
     const SDL_Rect area = rounded({quad.corner + (quad.across + quad.down) / 2 - bounds.center(), bounds});
-    const Image turned = copy.image.rotated(std::atan2(quad.across.y, quad.across.x), area.w, area.h);
-    paste(upload(turned, sdl::kPixelFormat).get(), false, quad, area);
+    paste(turned(copy, std::atan2(quad.across.y, quad.across.x), area), false, quad.blend, area);
 }
 
-void SoftwareDevice::paste(SDL_Texture* picture, bool opaque, const Quad& quad, const SDL_Rect& area) {
+SDL_Texture* SoftwareDevice::turned(Copy& copy, float angle, const SDL_Rect& area) const {
+    auto& turns = copy.turns;
+    auto turn = std::ranges::find_if(
+        turns, [&](const Turn& made) { return made.angle == angle && made.width == area.w && made.height == area.h; });
+    if (turn == turns.end()) {
+        if (turns.size() < kMostTurns) {
+            turn = turns.emplace(turns.end());
+        } else {
+            turn = std::ranges::min_element(turns, {}, &Turn::lastFrame);
+        }
+        *turn = {angle, area.w, area.h, upload(copy.image.rotated(angle, area.w, area.h), sdl::kPixelFormat)};
+    }
+    turn->lastFrame = mFrame;
+    return turn->texture.get();
+}
+
+void SoftwareDevice::paste(SDL_Texture* picture, bool opaque, Blend blend, const SDL_Rect& area) {
     if (!picture) return;
-    const bool covers = opaque && quad.opacity == kOpaque && quad.blend == Blend::Normal;
-    SDL_SetTextureBlendMode(picture, covers ? SDL_BLENDMODE_NONE : modeOf(quad.blend));
-    SDL_SetTextureColorMod(picture, quad.tint.r, quad.tint.g, quad.tint.b);
-    SDL_SetTextureAlphaMod(picture, quad.opacity);
+    SDL_SetTextureBlendMode(picture, opaque && blend == Blend::Normal ? SDL_BLENDMODE_NONE : modeOf(blend));
     SDL_RenderCopy(renderer(), picture, nullptr, &area);
 }
 
-const SoftwareDevice::Copy& SoftwareDevice::copyFor(const Quad& quad, const Shape& shape, bool draws) {
-    const SDL_Rect source = rounded(quad.source);
-    const auto [entry, isNew] =
-        mCopies.try_emplace({quad.texture->id(), {source.x, source.y, source.w, source.h}, shape});
-    Copy& copy = entry->second;
-    if (isNew) copy = blankCopy(partOf(quad.texture->size(), source), shape);
-    // The memory is made ready while the picture is being decoded, which is waited for only to draw it.
-    if (copy.isBlank && (draws || quad.texture->isDecoded())) {
-        fill(copy, *quad.texture->pixels(), source, shape);
+void SoftwareDevice::blit(SDL_Surface* picture, bool opaque, Blend blend, const SDL_Rect& area) {
+    SDL_Surface* target = targetSurface();
+    if (!picture || !target) return;
+    SDL_RenderFlush(renderer());
+    // The renderer's viewport and clip are in its own surface's place, and it clips to both.
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(renderer(), &viewport);
+    SDL_Rect clip = viewport;
+    if (SDL_RenderIsClipEnabled(renderer())) {
+        SDL_Rect inner{};
+        SDL_RenderGetClipRect(renderer(), &inner);
+        inner.x += viewport.x;
+        inner.y += viewport.y;
+        if (!SDL_IntersectRect(&inner, &viewport, &clip)) return;
     }
+    SDL_Rect kept{};
+    SDL_GetClipRect(target, &kept);
+    SDL_SetClipRect(target, &clip);
+    SDL_SetSurfaceBlendMode(picture, opaque && blend == Blend::Normal ? SDL_BLENDMODE_NONE : modeOf(blend));
+    SDL_Rect place{area.x + viewport.x, area.y + viewport.y, area.w, area.h};
+    SDL_BlitSurface(picture, nullptr, target, &place);
+    SDL_SetClipRect(target, &kept);
+}
+
+SDL_Surface* SoftwareDevice::targetSurface() const {
+    if (mTargetSurface) return mTargetSurface;
+    SDL_Window* window = SDL_RenderGetWindow(renderer());
+    return window ? SDL_GetWindowSurface(window) : nullptr;
+}
+
+SoftwareDevice::Copy& SoftwareDevice::copyFor(const Quad& quad, const Shape& shape, bool draws) {
+    const SDL_Rect source = rounded(quad.source);
+    const CopyKey key{quad.texture->id(), {source.x, source.y, source.w, source.h}, shape, {quad.tint, quad.opacity}};
+    const auto [entry, isNew] = mCopies.try_emplace(key);
+    Copy& copy = entry->second;
+    if (isNew) {
+        const std::optional<SDL_Rect> part = partOf(quad.texture->size(), source);
+        const bool asItIs =
+            part && SDL_RectEquals(&*part, &source) && shape == Shape{source.w, source.h} && key.modulation.isNone();
+        if (asItIs) {
+            copy.isDirect = true;
+            copy.isBlank = true;
+        } else if (const auto previous = reusableCopy(key); previous != mCopies.end()) {
+            copy = std::move(previous->second);
+            copy.isBlank = true;
+            mCopies.erase(previous);
+        } else {
+            copy = blankCopy(part, shape);
+        }
+    }
+    // The memory is made ready while the picture is being decoded, which is waited for only to draw it.
+    if (copy.isBlank && (draws || quad.texture->isDecoded())) fill(copy, quad.texture->pixels(), source, key);
     copy.lastFrame = mFrame;
     return copy;
 }
@@ -155,6 +230,20 @@ std::optional<SDL_Rect> SoftwareDevice::partOf(Size picture, const SDL_Rect& sou
     SDL_Rect part;
     if (!SDL_IntersectRect(&wanted, &bounds, &part)) return std::nullopt;
     return part;
+}
+
+SoftwareDevice::Copies::iterator SoftwareDevice::reusableCopy(const CopyKey& key) {
+    auto found = mCopies.end();
+    for (auto other = mCopies.lower_bound({key.texture, key.source, key.shape, {color::kBlack, 0}});
+         other != mCopies.end() && other->first.texture == key.texture && other->first.source == key.source &&
+         other->first.shape == key.shape;
+         ++other) {
+        // A copy that is shown as it is keeps its own, as it is likely to be shown again.
+        const bool isCandidate =
+            !other->first.modulation.isNone() && other->second.lastFrame != mFrame && other->first != key;
+        if (isCandidate && (found == mCopies.end() || other->second.lastFrame > found->second.lastFrame)) found = other;
+    }
+    return found;
 }
 
 SoftwareDevice::Copy SoftwareDevice::blankCopy(const std::optional<SDL_Rect>& part, const Shape& shape) const {
@@ -169,16 +258,30 @@ SoftwareDevice::Copy SoftwareDevice::blankCopy(const std::optional<SDL_Rect>& pa
     return copy;
 }
 
-void SoftwareDevice::fill(Copy& copy, const Image& whole, const SDL_Rect& source, const Shape& shape) {
+void SoftwareDevice::fill(Copy& copy, const std::shared_ptr<const Image>& pixels, const SDL_Rect& source,
+                          const CopyKey& key) {
+    const Image& whole = *pixels;
+    const Shape& shape = key.shape;
+    const auto [tint, opacity] = key.modulation;
     copy.isBlank = false;
     const std::optional<SDL_Rect> part = partOf({whole.width(), whole.height()}, source);
     if (!part) {
         copy = {};
         return;
     }
+    if (copy.isDirect) {
+        // A damaged file decodes to an empty picture, of which there is nothing to show.
+        if (!SDL_RectEquals(&*part, &source)) return;
+        copy.pixels = pixels;
+        copy.view = sdl::viewOf(whole, *part);
+        copy.opaque = isOpaque(whole, *part);
+        return;
+    }
     if (shape.rotated) {
+        copy.turns.clear();
         sdl::scaleOnto(whole, *part, *sdl::viewOf(copy.image));
         copy.image.mirror(shape.mirroredX, shape.mirroredY);
+        modulate(*sdl::viewOf(copy.image), tint, opacity);
         return;
     }
     // Straight into the texture's memory: backdrops, the largest pictures, are mostly shown just as they are.
@@ -189,8 +292,9 @@ void SoftwareDevice::fill(Copy& copy, const Image& whole, const SDL_Rect& source
     }
     sdl::scaleOnto(whole, *part, *target);
     sdl::mirror(*target, shape.mirroredX, shape.mirroredY);
+    modulate(*target, tint, opacity);
     SDL_UnlockTexture(copy.texture.get());
-    copy.opaque = isOpaque(whole, *part);
+    copy.opaque = opacity == kOpaque && isOpaque(whole, *part);
 }
 
 // The copies that were shown longest ago go first, so that those of a looping effect outlast the one-off sizes of
@@ -204,18 +308,21 @@ void SoftwareDevice::dropCopiesOverBudget() {
     std::ranges::sort(byAge, {}, [](const auto& copy) { return copy->second.lastFrame; });
     for (const auto& copy : byAge) {
         if (bytes <= kCopyBudgetBytes) break;
-        bytes -= bytesOf(copy->first.shape);
+        bytes -= bytesOf(copy->first, copy->second);
         mCopies.erase(copy);
     }
 }
 
-std::size_t SoftwareDevice::bytesOf(const Shape& shape) {
-    return static_cast<std::size_t>(shape.width * shape.height) * sizeof(Pixel);
+std::size_t SoftwareDevice::bytesOf(const CopyKey& key, const Copy& copy) {
+    const auto area = [](int width, int height) { return static_cast<std::size_t>(width * height) * sizeof(Pixel); };
+    std::size_t bytes = area(key.shape.width, key.shape.height);
+    for (const Turn& turn : copy.turns) bytes += area(turn.width, turn.height);
+    return bytes;
 }
 
 std::size_t SoftwareDevice::copiedBytes() const {
     std::size_t bytes = 0;
-    for (const auto& [key, copy] : mCopies) bytes += bytesOf(key.shape);
+    for (const auto& [key, copy] : mCopies) bytes += bytesOf(key, copy);
     return bytes;
 }
 

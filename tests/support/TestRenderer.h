@@ -1,4 +1,6 @@
-// Draws in memory or, where the environment sets LUMO_TEST_OPENGL, as a graphics card does: in a window of the display.
+// Draws in memory; or, where the environment sets LUMO_TEST_OPENGL, as a graphics card does, in a window of the
+// display; or, where it sets LUMO_TEST_WINDOW, in software within part of a window, as the game does on a display
+// without one.
 #pragma once
 
 #include <memory>

@@ -69,6 +69,38 @@ TEST_F(DrawTest, ASpriteIsDrawnTheWayItIsPlaced) {
     }
 }
 
+// The renderer keeps a copy of a picture for each tint and opacity, and for each angle it is turned by.
+TEST_F(DrawTest, EachSpriteKeepsItsOwnLookWhenOthersShowTheSamePictureOtherwise) {
+    Sprite* left = addCentered("quarters.png");
+    Sprite* right = addCentered("quarters.png");
+    left->setPosition(25, 50);
+    right->setPosition(75, 50);
+    const auto looks = [this] {
+        drawFrame();
+        return lettersAt({{21, 54}, {29, 54}, {29, 46}, {21, 46}}) + ' ' +
+               lettersAt({{71, 54}, {79, 54}, {79, 46}, {71, 46}});
+    };
+    left->setRotation(90);
+    right->setRotation(180);
+    EXPECT_EQ(looks(), "BRGW WBRG");
+    EXPECT_EQ(looks(), "BRGW WBRG");
+    left->setRotation(180);
+    right->setRotation(90);
+    EXPECT_EQ(looks(), "WBRG BRGW");
+
+    left->setRotation(0);
+    right->setRotation(0);
+    right->setColor(color::kGreen);
+    EXPECT_EQ(looks(), "RGWB KGGK");
+    // A fade changes the opacity in every frame.
+    for (const Opacity opacity : {Opacity{128}, Opacity{64}, Opacity{200}, kOpaque}) {
+        right->setOpacity(opacity);
+        drawFrame();
+        EXPECT_TRUE(isNear(colorAt(79, 46), {0, modulate(255, opacity), 0})) << int{opacity};
+        EXPECT_EQ(colorAt(29, 46), color::kWhite);
+    }
+}
+
 TEST_F(DrawTest, ASlantedSpriteLeavesTheCornersOfItsBoxClear) {
     Sprite* sprite = addCentered("quarters.png");
     sprite->setPosition({20, 20});
