@@ -1,6 +1,7 @@
 // A colour of three bytes. Opacity is kept apart from it, as a byte of its own.
 #pragma once
 
+#include <compare>
 #include <cstdint>
 
 namespace engine {
