@@ -25,7 +25,7 @@ struct Color {
                 static_cast<std::uint8_t>(rgb)};
     }
 
-    constexpr auto operator<=>(const Color&) const = default;
+    constexpr auto operator<=>(const Color&) const = default;  // NOLINT(modernize-use-nullptr)
     constexpr Color operator*(Color tint) const {
         return {modulate(r, tint.r), modulate(g, tint.g), modulate(b, tint.b)};
     }

@@ -135,6 +135,9 @@ std::optional<Decoded> decodePlain(std::string_view file) {
     // Each row starts with its filter.
     const std::size_t stride = 1 + width * pixelBytes;
     const std::size_t expected = stride * height;
+    // Deflate makes no more than about a thousand bytes of each, so a file that promises more is damaged.
+    constexpr std::size_t kMostExpansion = 1032;
+    if (expected / kMostExpansion > compressed.size()) return std::nullopt;
     const std::unique_ptr<std::uint8_t[]> rows(new std::uint8_t[expected]);
     std::size_t produced = 0;
     libdeflate_decompressor* inflater = decompressor();

@@ -56,7 +56,7 @@ struct Picture {
     int pixelBytes() const { return colour == kTrueColourWithAlpha ? 4 : 3; }
 
     std::string rows() const {
-        const auto length = static_cast<std::size_t>(width * pixelBytes());
+        const auto length = static_cast<std::size_t>(width) * static_cast<std::size_t>(pixelBytes());
         std::vector<std::uint8_t> above(length, 0);
         std::string filtered;
         std::uint32_t noise = 1;
@@ -124,7 +124,7 @@ TEST(PngFileTest, LeavesOtherKindsAndDamagedFilesToSdlImage) {
         file[place] = byte;
         return file;
     };
-    const auto picture = [](auto change) {
+    const auto kindOf = [](auto change) {
         Picture kind;
         change(kind);
         return kind.file();
@@ -132,36 +132,36 @@ TEST(PngFileTest, LeavesOtherKindsAndDamagedFilesToSdlImage) {
     const std::vector<std::pair<std::string, std::string>> cases{
         {"another kind of file", "GIF89a"},
         {"a cut-off file", good.substr(0, good.size() - 20)},
-        {"a wrong checksum", picture([](Picture& kind) {
+        {"a wrong checksum", kindOf([](Picture& kind) {
              kind.extraChunks = chunk("tEXt", "Comment");
              kind.extraChunks[9] = 'c';
          })},
         {"damaged rows", changed(good.size() - 30, static_cast<char>(good[good.size() - 30] ^ 1))},
-        {"16 bits a channel", picture([](Picture& kind) { kind.bitDepth = 16; })},
-        {"a palette", picture([](Picture& kind) { kind.colour = kPalette; })},
-        {"interlacing", picture([](Picture& kind) { kind.interlace = 1; })},
-        {"a clear colour", picture([](Picture& kind) { kind.extraChunks = chunk("tRNS", std::string(6, '\0')); })},
-        {"an unknown critical chunk", picture([](Picture& kind) { kind.extraChunks = chunk("ZZZZ", ""); })},
-        {"no width", picture([](Picture& kind) { kind.width = 0; })},
-        {"too tall", picture([](Picture& kind) { kind.height = Image::kMaxSide + 1; })},
+        {"16 bits a channel", kindOf([](Picture& kind) { kind.bitDepth = 16; })},
+        {"a palette", kindOf([](Picture& kind) { kind.colour = kPalette; })},
+        {"interlacing", kindOf([](Picture& kind) { kind.interlace = 1; })},
+        {"a clear colour", kindOf([](Picture& kind) { kind.extraChunks = chunk("tRNS", std::string(6, '\0')); })},
+        {"an unknown critical chunk", kindOf([](Picture& kind) { kind.extraChunks = chunk("ZZZZ", ""); })},
+        {"no width", kindOf([](Picture& kind) { kind.width = 0; })},
+        {"too tall", kindOf([](Picture& kind) { kind.height = Image::kMaxSide + 1; })},
     };
     for (const auto& [what, file] : cases) EXPECT_FALSE(decodePlain(file)) << what;
 
-    // Rows that are short, or a compressed stream whose own checksum is wrong, though each chunk's is right.
-    Picture shortRows;
-    std::string rows = shortRows.rows();
-    rows.pop_back();
-    std::string packed = zlib(rows);
-    const std::string header =
-        bigEndian(shortRows.width) + bigEndian(shortRows.height) + std::string{8, kTrueColourWithAlpha, 0, 0, 0};
-    const auto fileWith = [&header](const std::string& idat) {
+    // Rows that are short, a compressed stream whose own checksum is wrong though each chunk's is right, and a picture
+    // far larger than its rows could ever unpack to.
+    const Picture picture;
+    const auto fileWith = [](int width, int height, const std::string& idat) {
+        const std::string header = bigEndian(width) + bigEndian(height) + std::string{8, kTrueColourWithAlpha, 0, 0, 0};
         return std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + chunk("IDAT", idat) + chunk("IEND", "");
     };
-    EXPECT_FALSE(decodePlain(fileWith(packed)));
-    packed = zlib(shortRows.rows());
+    std::string rows = picture.rows();
+    rows.pop_back();
+    EXPECT_FALSE(decodePlain(fileWith(picture.width, picture.height, zlib(rows))));
+    std::string packed = zlib(picture.rows());
     packed.back() = static_cast<char>(packed.back() ^ 1);
-    EXPECT_FALSE(decodePlain(fileWith(packed)));
-    EXPECT_TRUE(decodePlain(fileWith(zlib(shortRows.rows()))));
+    EXPECT_FALSE(decodePlain(fileWith(picture.width, picture.height, packed)));
+    EXPECT_FALSE(decodePlain(fileWith(Image::kMaxSide, Image::kMaxSide, zlib(picture.rows()))));
+    EXPECT_TRUE(decodePlain(fileWith(picture.width, picture.height, zlib(picture.rows()))));
 }
 
 }  // namespace
