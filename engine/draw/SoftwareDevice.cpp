@@ -16,7 +16,7 @@ constexpr std::uint64_t kFramesKept = 90;
 constexpr std::size_t kCopyBudgetBytes = std::size_t{16} << 20;
 constexpr float kLongestCopySide = 4096;
 // Angles at which one rotated copy is kept, for the beams of a spell that strikes several fighters at once.
-constexpr std::size_t kMostTurns = 6;
+constexpr std::size_t kMostTurns = 4;
 // How far, in pixels, an edge may lean and still count as straight.
 constexpr float kLean = 0.05f;
 // The cosine between two edges up to which they count as square.
@@ -151,12 +151,11 @@ SDL_Texture* SoftwareDevice::turned(Copy& copy, float angle, const SDL_Rect& are
     auto turn = std::ranges::find_if(
         turns, [&](const Turn& made) { return made.angle == angle && made.width == area.w && made.height == area.h; });
     if (turn == turns.end()) {
-        if (turns.size() < kMostTurns) {
-            turn = turns.emplace(turns.end());
-        } else {
-            turn = std::ranges::min_element(turns, {}, &Turn::lastFrame);
-        }
-        *turn = {angle, area.w, area.h, upload(copy.image.rotated(angle, area.w, area.h), sdl::kPixelFormat)};
+        // Whatever is spinning shows each angle once.
+        std::erase_if(turns, [this](const Turn& made) { return made.lastFrame + 1 < mFrame; });
+        if (turns.size() == kMostTurns) turns.erase(std::ranges::min_element(turns, {}, &Turn::lastFrame));
+        turn = turns.insert(
+            turns.end(), {angle, area.w, area.h, upload(copy.image.rotated(angle, area.w, area.h), sdl::kPixelFormat)});
     }
     turn->lastFrame = mFrame;
     return turn->texture.get();
