@@ -23,7 +23,7 @@ constexpr unsigned kMostWorkers = 4;
 // Left to itself, the allocator gives each thread a heap and soon puts pictures there too, whose holes it never
 // returns. A little spare heap saves page faults.
 bool keepHeapSmall() {
-    constexpr int kSmallestMapping = 128 << 10;
+    constexpr int kSmallestMapping = 64 << 10;
     constexpr int kSpareHeap = 4 << 20;
     ::mallopt(M_TRIM_THRESHOLD, kSpareHeap);
     ::mallopt(M_ARENA_MAX, 1);
