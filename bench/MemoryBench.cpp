@@ -10,6 +10,7 @@
 #include <malloc.h>
 
 #include "bench/ScreenBench.h"
+#include "engine/draw/Texture.h"
 #include "engine/service/Audio.h"
 #include "framework/UI.h"
 #include "net/handlers/FightHandlers.h"
@@ -43,7 +44,9 @@ double residentMegabytes(const std::string& field) {
     return kibibytes * 1024 / 1e6;
 }
 
+// Their pictures would otherwise stay in the caches through the first round, and leave them in the second.
 void forgetEarlierBenchmarks() {
+    engine::TextureCache::clear();
     ::malloc_trim(0);
     constexpr char kResetPeak = '5';
     std::ofstream("/proc/self/clear_refs") << kResetPeak;
