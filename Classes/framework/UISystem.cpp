@@ -6,6 +6,7 @@
 #include "core/Tables.h"
 #include "core/table/Columns.h"
 #include "core/table/TableId.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "framework/SceneManger.h"
 #include "framework/Screens.h"
@@ -73,6 +74,8 @@ void UISystem::onUIShowHide(UI* ui, bool show) {
         SceneManger::GetSingleton()->RemoveChildFormScene(view);
         // A scene that has yet to take the stage tells its views nothing of their removal.
         view->leaveScreen();
+        // Like a scene, a screen leaves holes in the heap.
+        engine::Director::instance().trimHeapAfterStep();
     }
 }
 

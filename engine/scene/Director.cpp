@@ -60,7 +60,7 @@ void Director::step(float dt) {
     if (changesScene) changeScene();
     ReleasePool::drain();
     // A scene leaves many holes in the heap, which would otherwise stay resident.
-    if (changesScene) ::malloc_trim(0);
+    if (std::exchange(mTrimsHeap, false) || changesScene) ::malloc_trim(0);
 }
 
 void Director::render(Renderer& renderer) {

@@ -48,6 +48,8 @@ public:
 
     // One frame of logic: actions and timers, the change of scene, and the draining of the pool.
     void step(float dt);
+    // Returns the heap's holes at the end of the step, as a change of scene does.
+    void trimHeapAfterStep() { mTrimsHeap = true; }
     std::uint64_t frameCount() const { return mFrameCount; }
     // Draws the running scene over the renderer's whole output. Presenting it is up to the host.
     void render(Renderer& renderer);
@@ -68,6 +70,7 @@ private:
     std::uint64_t mFrameCount = 0;
     bool mAnimating = true;
     bool mJustResumed = false;
+    bool mTrimsHeap = false;
 };
 
 // The design size, by which screens place things: winSize().at(0.5f, 0.8f).
