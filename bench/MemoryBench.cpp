@@ -11,6 +11,7 @@
 
 #include "bench/ScreenBench.h"
 #include "engine/draw/Texture.h"
+#include "engine/draw/Typeface.h"
 #include "engine/service/Audio.h"
 #include "framework/UI.h"
 #include "net/handlers/FightHandlers.h"
@@ -47,6 +48,7 @@ double residentMegabytes(const std::string& field) {
 // Their pictures would otherwise stay in the caches through the first round, and leave them in the second.
 void forgetEarlierBenchmarks() {
     engine::TextureCache::clear();
+    engine::Typeface::clearCache();
     ::malloc_trim(0);
     constexpr char kResetPeak = '5';
     std::ofstream("/proc/self/clear_refs") << kResetPeak;
