@@ -34,8 +34,8 @@ bool isOpaque(const Image& image, const SDL_Rect& part) {
     return true;
 }
 
-// As SDL's blending would tint and fade them, for a surface of the image's format.
-void modulate(SDL_Surface& surface, Color tint, Opacity opacity) {
+// As SDL's blending would tint and fade them, rounding down, for a surface of the image's format.
+void tintAndFade(SDL_Surface& surface, Color tint, Opacity opacity) {
     if (tint == color::kWhite && opacity == kOpaque) return;
     const auto times = [](std::uint8_t value, std::uint8_t factor) {
         return static_cast<std::uint8_t>(value * factor / 255);
@@ -168,9 +168,9 @@ void SoftwareDevice::paste(SDL_Texture* picture, bool opaque, Blend blend, const
 }
 
 void SoftwareDevice::blit(SDL_Surface* picture, bool opaque, Blend blend, const SDL_Rect& area) {
+    SDL_RenderFlush(renderer());
     SDL_Surface* target = targetSurface();
     if (!picture || !target) return;
-    SDL_RenderFlush(renderer());
     // The renderer's viewport and clip are in its own surface's place, and it clips to both.
     SDL_Rect viewport{};
     SDL_RenderGetViewport(renderer(), &viewport);
@@ -204,12 +204,18 @@ SoftwareDevice::Copy& SoftwareDevice::copyFor(const Quad& quad, const Shape& sha
     Copy& copy = entry->second;
     if (isNew) {
         const std::optional<SDL_Rect> part = partOf(quad.texture->size(), source);
-        const bool asItIs =
-            part && SDL_RectEquals(&*part, &source) && shape == Shape{source.w, source.h} && key.modulation.isNone();
+        const bool asItIs = part && SDL_RectEquals(&*part, &source) && shape == Shape{source.w, source.h} &&
+                            key.modulation.isNone() && targetSurface();
         if (asItIs) {
             copy.isDirect = true;
             copy.isBlank = true;
         } else if (const auto previous = reusableCopy(key); previous != mCopies.end()) {
+            // Only once every quad of the frame has marked the copy it shows, so that none is taken from another.
+            if (!draws) {
+                mCopies.erase(entry);
+                static Copy none;
+                return none;
+            }
             copy = std::move(previous->second);
             copy.isBlank = true;
             mCopies.erase(previous);
@@ -280,7 +286,7 @@ void SoftwareDevice::fill(Copy& copy, const std::shared_ptr<const Image>& pixels
         copy.turns.clear();
         sdl::scaleOnto(whole, *part, *sdl::viewOf(copy.image));
         copy.image.mirror(shape.mirroredX, shape.mirroredY);
-        modulate(*sdl::viewOf(copy.image), tint, opacity);
+        tintAndFade(*sdl::viewOf(copy.image), tint, opacity);
         return;
     }
     // Straight into the texture's memory: backdrops, the largest pictures, are mostly shown just as they are.
@@ -291,7 +297,7 @@ void SoftwareDevice::fill(Copy& copy, const std::shared_ptr<const Image>& pixels
     }
     sdl::scaleOnto(whole, *part, *target);
     sdl::mirror(*target, shape.mirroredX, shape.mirroredY);
-    modulate(*target, tint, opacity);
+    tintAndFade(*target, tint, opacity);
     SDL_UnlockTexture(copy.texture.get());
     copy.opaque = opacity == kOpaque && isOpaque(whole, *part);
 }
@@ -312,6 +318,7 @@ void SoftwareDevice::dropCopiesOverBudget() {
     }
 }
 
+// A picture that is drawn from its own pixels counts as a copy of the part that is shown: it keeps them.
 std::size_t SoftwareDevice::bytesOf(const CopyKey& key, const Copy& copy) {
     const auto area = [](int width, int height) { return static_cast<std::size_t>(width * height) * sizeof(Pixel); };
     std::size_t bytes = area(key.shape.width, key.shape.height);

@@ -176,6 +176,18 @@ TEST_F(DrawTest, NestedClipsConfineChildrenAndNothingElse) {
     EXPECT_EQ(fill->unclippedWorldBox(), Rect(20, 20, 10, 10));
 }
 
+// A picture shown at its own size is drawn from its pixels, any other from a copy: both keep to the clip.
+TEST_F(DrawTest, APictureKeepsToItsClipWithOrWithoutACopy) {
+    Sprite* sprite = put(make<Window>(), {10, 10})->addChild(Sprite::create("quarters.png"));
+    sprite->setAnchorPoint(anchor::kBottomLeft);
+    sprite->setPosition(10, 10);
+    for (const Color tint : {color::kWhite, Color{255, 255, 254}}) {
+        sprite->setColor(tint);
+        drawFrame();
+        EXPECT_EQ(lettersAt({{25, 25}, {35, 25}, {25, 35}, {15, 15}}), "BKKK");
+    }
+}
+
 TEST_F(DrawTest, ANineSliceKeepsItsBordersAndHasNoSeams) {
     writePicture("panel.png", {"RRG", "RWB", "RBB"}, 3);
     Sprite* panel = put(NineSliceSprite::create("panel.png"), {10, 10});
