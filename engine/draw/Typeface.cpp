@@ -131,18 +131,25 @@ void Typeface::paint(Image& image, const std::string& line, int x, int y) {
     if (mPens.empty()) return;
     TTF_Font* pen = mPens.back().font;
     constexpr SDL_Color kWhite{255, 255, 255, kOpaque};
-    const Image letters =
-        sdl::imageOf(sdl::Owned<SDL_Surface>(TTF_RenderUTF8_Blended(pen, line.c_str(), kWhite)).get());
+    sdl::Owned<SDL_Surface> letters(TTF_RenderUTF8_Blended(pen, line.c_str(), kWhite));
+    // Only the alpha is wanted, and it is read where it lies rather than from a converted copy.
+    if (letters && (letters->format->BytesPerPixel != 4 || letters->format->Amask == 0)) {
+        letters.reset(SDL_ConvertSurfaceFormat(letters.get(), sdl::kPixelFormat, 0));
+    }
+    if (!letters) return;
+    const int alphaShiftBytes = letters->format->Ashift / 8;
+    const int alphaByte = SDL_BYTEORDER == SDL_LIL_ENDIAN ? alphaShiftBytes : 3 - alphaShiftBytes;
     const int outline = TTF_GetFontOutline(pen);
-    const SDL_Rect placed{x - outline, y - ascentOf(pen, line) + outline, letters.width(), letters.height()};
+    const SDL_Rect placed{x - outline, y - ascentOf(pen, line) + outline, letters->w, letters->h};
     const SDL_Rect bounds{0, 0, image.width(), image.height()};
     SDL_Rect area;
     if (!SDL_IntersectRect(&placed, &bounds, &area)) return;
 
     for (int row = area.y; row < area.y + area.h; ++row) {
-        const Pixel* from = &letters.at(area.x - placed.x, row - placed.y);
+        const auto* from = static_cast<const std::uint8_t*>(letters->pixels) + (row - placed.y) * letters->pitch +
+                           (area.x - placed.x) * 4 + alphaByte;
         Pixel* to = &image.at(area.x, row);
-        for (int column = 0; column < area.w; ++column) to[column].a = std::max(to[column].a, from[column].a);
+        for (int column = 0; column < area.w; ++column) to[column].a = std::max(to[column].a, from[column * 4]);
     }
 }
 
