@@ -6,7 +6,6 @@
 
 #include <SDL_image.h>
 
-#include "engine/draw/PngFile.h"
 #include "engine/draw/Sdl.h"
 
 namespace engine {
@@ -53,10 +52,6 @@ Image::Image(int width, int height, Pixel fill)
 }
 
 std::optional<Image> Image::decode(std::string_view bytes) {
-    if (auto png = png::decodePlain(bytes)) {
-        if (png->hasAlpha) png->image.bleedEdges();
-        return std::move(png->image);
-    }
     [[maybe_unused]] static const bool prepared = prepareDecoders();
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!stream) return std::nullopt;
