@@ -1,5 +1,6 @@
 #include "engine/draw/Texture.h"
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <map>
@@ -24,28 +25,81 @@ std::map<std::string, RefPtr<Texture>>& cache() {
     return textures;
 }
 
+std::uint32_t bigEndian(std::string_view bytes) {
+    std::uint32_t number = 0;
+    for (const char byte : bytes) number = number << 8 | static_cast<std::uint8_t>(byte);
+    return number;
+}
+
 // A PNG states its size right after its signature.
-std::optional<Size> readPngSize(const std::string& path) {
+std::optional<Size> readPngSize(std::istream& file) {
     using namespace std::string_view_literals;
     constexpr std::string_view kStart = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR"sv;
     constexpr std::size_t kNumberBytes = 4;
 
     std::array<char, kStart.size() + 2 * kNumberBytes> bytes{};
     const std::string_view header(bytes.data(), bytes.size());
-    std::ifstream file(path, std::ios::binary);
     if (!file.read(bytes.data(), bytes.size()) || !header.starts_with(kStart)) return std::nullopt;
+    return Size{bigEndian(header.substr(kStart.size(), kNumberBytes)),
+                bigEndian(header.substr(kStart.size() + kNumberBytes, kNumberBytes))};
+}
 
-    const auto numberAt = [header](std::size_t offset) {
-        std::uint32_t number = 0;
-        for (const char byte : header.substr(offset, kNumberBytes))
-            number = number << 8 | static_cast<std::uint8_t>(byte);
-        return number;
+// A JPEG states its size in the header of its frame, after the tables that come first.
+std::optional<Size> readJpegSize(std::istream& file) {
+    constexpr unsigned kMarker = 0xff;
+    constexpr unsigned kStartOfImage = 0xd8;
+    constexpr unsigned kStartOfScan = 0xda;
+    constexpr unsigned kEndOfImage = 0xd9;
+    // The markers from 0xc0 to 0xcf, but for the three that start tables.
+    const auto startsFrame = [](unsigned marker) {
+        return marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
     };
-    return Size{numberAt(kStart.size()), numberAt(kStart.size() + kNumberBytes)};
+    // The temporary marker and the restarts have no length.
+    const auto standsAlone = [](unsigned marker) { return marker == 0x01 || (marker >= 0xd0 && marker <= 0xd7); };
+    // A segment's length counts its own two bytes. A frame's header starts with its precision, its height and its
+    // width.
+    constexpr std::size_t kNumberBytes = 2;
+    constexpr std::size_t kHeightAt = 1;
+    constexpr std::size_t kWidthAt = kHeightAt + kNumberBytes;
+
+    const auto next = [&file] { return static_cast<unsigned>(file.get()); };
+    if (const unsigned first = next(); first != kMarker || next() != kStartOfImage) return std::nullopt;
+    while (file) {
+        if (next() != kMarker) return std::nullopt;
+        unsigned marker = next();
+        while (marker == kMarker && file) marker = next();
+        if (standsAlone(marker)) continue;
+        if (!file || marker == kStartOfScan || marker == kEndOfImage) return std::nullopt;
+
+        std::array<char, kNumberBytes> length{};
+        if (!file.read(length.data(), length.size())) return std::nullopt;
+        const std::uint32_t body = bigEndian({length.data(), length.size()});
+        if (body < kNumberBytes) return std::nullopt;
+        if (startsFrame(marker)) {
+            std::array<char, kWidthAt + kNumberBytes> header{};
+            if (body < kNumberBytes + header.size() || !file.read(header.data(), header.size())) return std::nullopt;
+            const std::string_view numbers(header.data(), header.size());
+            return Size{bigEndian(numbers.substr(kWidthAt, kNumberBytes)),
+                        bigEndian(numbers.substr(kHeightAt, kNumberBytes))};
+        }
+        file.ignore(body - kNumberBytes);
+    }
+    return std::nullopt;
+}
+
+std::optional<Size> readPictureSize(const std::string& path) {
+    constexpr int kPngStart = 0x89;
+    constexpr int kJpegStart = 0xff;
+    std::ifstream file(path, std::ios::binary);
+    switch (file.peek()) {
+        case kPngStart: return readPngSize(file);
+        case kJpegStart: return readJpegSize(file);
+        default: return std::nullopt;
+    }
 }
 
 Texture* open(std::string_view name, const std::string& path) {
-    if (const std::optional<Size> size = readPngSize(path)) {
+    if (const std::optional<Size> size = readPictureSize(path)) {
         const bool usable = !size->empty() && size->width <= Image::kMaxSide && size->height <= Image::kMaxSide;
         return usable ? make<Texture>(std::string(name), path, *size) : nullptr;
     }

@@ -22,7 +22,7 @@ constexpr float kPointsPerChatByte = 18;
 
 // The large pictures that most screens need, so that none has to wait for them at its first opening.
 void prepareSharedPictures() {
-    for (const char* name : {"bg_town.png", "bg_night.png", "panel_wood.png", "panel_parchment.png", "title_serif.png",
+    for (const char* name : {"bg_town.jpg", "bg_night.jpg", "panel_wood.png", "panel_parchment.png", "title_serif.png",
                              "n_heroName_green_words.png", "n_largeGreen.png"}) {
         if (const Texture* texture = TextureCache::find(name)) texture->decodeAhead();
     }

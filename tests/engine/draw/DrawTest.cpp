@@ -1,5 +1,6 @@
 #include <thread>
 
+#include <SDL_image.h>
 #include <gmock/gmock.h>
 
 #include "engine/draw/ColorLayer.h"
@@ -7,6 +8,7 @@
 #include "engine/draw/PixelCache.h"
 #include "engine/draw/ProgressTimer.h"
 #include "engine/draw/RenderTexture.h"
+#include "engine/draw/Sdl.h"
 #include "engine/draw/Sprite.h"
 #include "tests/engine/draw/FrameTest.h"
 
@@ -22,6 +24,13 @@ struct DrawTest : FrameTest {
     std::string quarters() {
         drawFrame();
         return lettersAt({{46, 54}, {54, 54}, {54, 46}, {46, 46}});
+    }
+
+    // The quarters at the best quality, in blocks as large as the encoder's, so that their colours stay true.
+    void writeJpegQuarters() {
+        constexpr int kBest = 100;
+        const Image picture = pictureOf({"RG", "BW"}, 16);
+        ASSERT_EQ(IMG_SaveJPG(sdl::viewOf(picture).get(), pack.path("quarters.jpg").c_str(), kBest), 0);
     }
 
     Sprite* addCentered(std::string_view picture) {
@@ -121,6 +130,17 @@ TEST_F(DrawTest, DecodedPicturesKeepToTheirBudgetAndAreDecodedAgainWhenNeeded) {
     EXPECT_EQ(PixelCache::bytes(), 0u);
 
     sprite->setScale(2);
+    EXPECT_EQ(quarters(), "RGWB");
+}
+
+TEST_F(DrawTest, AJpegIsSizedByItsHeaderAndDecodedOnlyWhenDrawn) {
+    writeJpegQuarters();
+    const Texture* texture = TextureCache::find("quarters.jpg");
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->size(), Size(32, 32));
+    EXPECT_FALSE(texture->isDecoded());
+
+    addCentered("quarters.jpg");
     EXPECT_EQ(quarters(), "RGWB");
 }
 
@@ -260,13 +280,17 @@ TEST_F(DrawTest, ARenderTextureAddsUpWhatIsPaintedAndStaysClearElsewhere) {
 TEST_F(DrawTest, BadPicturesAreReportedByNameAndDrawNothing) {
     pack.write("garbage.png", "not a picture");
     pack.write("cut.png", pack.read("quarters.png").substr(0, 40));
+    writeJpegQuarters();
+    // Before its size, and after it.
+    pack.write("headless.jpg", pack.read("quarters.jpg").substr(0, 30));
+    pack.write("cut.jpg", pack.read("quarters.jpg").substr(0, 200));
     EXPECT_FALSE(pictureExists("absent.png"));
-    for (const char* name : {"absent.png", "garbage.png", "cut.png"}) addCentered(name);
+    for (const char* name : {"absent.png", "garbage.png", "cut.png", "headless.jpg", "cut.jpg"}) addCentered(name);
     scene->addChild(NineSliceSprite::create("gone.png"))->setContentSize({200, 200});
 
     EXPECT_EQ(quarters(), "KKKK");
     drawFrame();
-    EXPECT_THAT(missing, ElementsAre("absent.png", "garbage.png", "gone.png", "cut.png"));
+    EXPECT_THAT(missing, ElementsAre("absent.png", "garbage.png", "headless.jpg", "gone.png", "cut.png", "cut.jpg"));
 }
 
 TEST_F(DrawTest, BadSheetsAreReportedByName) {

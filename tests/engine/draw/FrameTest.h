@@ -20,12 +20,16 @@ protected:
         return engine::Pixel::of({level('R'), level('G'), level('B')});
     }
 
-    void writePicture(std::string_view name, const std::vector<std::string>& rows, int blockSide = 1) {
+    static engine::Image pictureOf(const std::vector<std::string>& rows, int blockSide) {
         engine::Image image(static_cast<int>(rows[0].size()) * blockSide, static_cast<int>(rows.size()) * blockSide);
         for (int y = 0; y < image.height(); ++y) {
             for (int x = 0; x < image.width(); ++x) image.at(x, y) = pixelFor(rows[y / blockSide][x / blockSide]);
         }
-        ASSERT_TRUE(image.savePng(pack.path(name)));
+        return image;
+    }
+
+    void writePicture(std::string_view name, const std::vector<std::string>& rows, int blockSide = 1) {
+        ASSERT_TRUE(pictureOf(rows, blockSide).savePng(pack.path(name)));
     }
 
     template <class T>
