@@ -70,6 +70,7 @@ void Device::flush() {
     for (const auto& [quad, clip] : mWaiting) {
         if (quad.texture) prepare(quad);
     }
+    finishPreparing();
     for (const auto& [quad, clip] : mWaiting) {
         clipTo(clip);
         submit(quad);

@@ -58,6 +58,8 @@ protected:
     virtual void submit(const Quad& quad);
     // Makes ahead what submit() will draw the quad from, as far as it can without waiting for the quad's picture.
     virtual void prepare(const Quad&) {}
+    // Once every quad of the frame has been prepared.
+    virtual void finishPreparing() {}
     void sendBatch();
 
 private:

@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/draw/SideBySide.h"
 #include "engine/draw/Texture.h"
 
 namespace engine {
@@ -87,6 +88,13 @@ void SoftwareDevice::submit(const Quad& quad) {
 
 void SoftwareDevice::prepare(const Quad& quad) {
     handle(quad, false);
+}
+
+void SoftwareDevice::finishPreparing() {
+    runSideBySide(mPainting);
+    mPainting.clear();
+    for (SDL_Texture* texture : mLocked) SDL_UnlockTexture(texture);
+    mLocked.clear();
 }
 
 void SoftwareDevice::handle(const Quad& quad, bool draws) {
@@ -224,7 +232,7 @@ SoftwareDevice::Copy& SoftwareDevice::copyFor(const Quad& quad, const Shape& sha
         }
     }
     // The memory is made ready while the picture is being decoded, which is waited for only to draw it.
-    if (copy.isBlank && (draws || quad.texture->isDecoded())) fill(copy, quad.texture->pixels(), source, key);
+    if (copy.isBlank && (draws || quad.texture->isDecoded())) fill(copy, quad.texture->pixels(), source, key, draws);
     copy.lastFrame = mFrame;
     return copy;
 }
@@ -264,30 +272,31 @@ SoftwareDevice::Copy SoftwareDevice::blankCopy(const std::optional<SDL_Rect>& pa
 }
 
 void SoftwareDevice::fill(Copy& copy, const std::shared_ptr<const Image>& pixels, const SDL_Rect& source,
-                          const CopyKey& key) {
+                          const CopyKey& key, bool draws) {
     const Image& whole = *pixels;
     const Shape& shape = key.shape;
-    const auto [tint, opacity] = key.modulation;
+    const Modulation modulation = key.modulation;
     copy.isBlank = false;
-    const std::optional<SDL_Rect> part = partOf({whole.width(), whole.height()}, source);
-    if (!part) {
+    const std::optional<SDL_Rect> found = partOf({whole.width(), whole.height()}, source);
+    if (!found) {
         copy = {};
         return;
     }
+    const SDL_Rect part = *found;
     if (copy.isDirect) {
         // A damaged file decodes to an empty picture, of which there is nothing to show.
-        if (!SDL_RectEquals(&*part, &source)) return;
+        if (!SDL_RectEquals(&part, &source)) return;
         copy.pixels = pixels;
-        copy.view = sdl::viewOf(whole, *part);
-        copy.opaque = isOpaque(whole, *part);
-        return;
+        copy.view = sdl::viewOf(whole, part);
+        return paint(draws, [&copy, &whole, part] { copy.opaque = isOpaque(whole, part); });
     }
     if (shape.rotated) {
         copy.turns.clear();
-        sdl::scaleOnto(whole, *part, *sdl::viewOf(copy.image));
-        copy.image.mirror(shape.mirroredX, shape.mirroredY);
-        tintAndFade(*sdl::viewOf(copy.image), tint, opacity);
-        return;
+        return paint(draws, [&copy, pixels, part, shape, modulation] {
+            sdl::scaleOnto(*pixels, part, *sdl::viewOf(copy.image));
+            copy.image.mirror(shape.mirroredX, shape.mirroredY);
+            tintAndFade(*sdl::viewOf(copy.image), modulation.tint, modulation.opacity);
+        });
     }
     // Straight into the texture's memory: backdrops, the largest pictures, are mostly shown just as they are.
     SDL_Surface* target = nullptr;
@@ -295,11 +304,22 @@ void SoftwareDevice::fill(Copy& copy, const std::shared_ptr<const Image>& pixels
         copy.texture.reset();
         return;
     }
-    sdl::scaleOnto(whole, *part, *target);
-    sdl::mirror(*target, shape.mirroredX, shape.mirroredY);
-    tintAndFade(*target, tint, opacity);
-    SDL_UnlockTexture(copy.texture.get());
-    copy.opaque = opacity == kOpaque && isOpaque(whole, *part);
+    paint(draws, [&copy, pixels, part, target, shape, modulation] {
+        sdl::scaleOnto(*pixels, part, *target);
+        sdl::mirror(*target, shape.mirroredX, shape.mirroredY);
+        tintAndFade(*target, modulation.tint, modulation.opacity);
+        copy.opaque = modulation.opacity == kOpaque && isOpaque(*pixels, part);
+    });
+    if (draws) {
+        SDL_UnlockTexture(copy.texture.get());
+    } else {
+        mLocked.push_back(copy.texture.get());
+    }
+}
+
+void SoftwareDevice::paint(bool draws, std::function<void()> job) {
+    if (draws) return job();
+    mPainting.push_back(std::move(job));
 }
 
 // The copies that were shown longest ago go first, so that those of a looping effect outlast the one-off sizes of

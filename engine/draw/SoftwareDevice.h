@@ -4,6 +4,7 @@
 
 #include <array>
 #include <compare>
+#include <functional>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -36,6 +37,7 @@ protected:
     bool holds(const Texture& texture) const override;
     void submit(const Quad& quad) override;
     void prepare(const Quad& quad) override;
+    void finishPreparing() override;
 
 private:
     struct Shape {
@@ -109,7 +111,11 @@ private:
     // The copy of the same part in the same shape, but tinted or faded otherwise, whose memory may be filled anew for
     // the key: the one shown last, but not in this frame, such as the last step of a fade. Or none.
     Copies::iterator reusableCopy(const CopyKey& key);
-    static void fill(Copy& copy, const std::shared_ptr<const Image>& whole, const SDL_Rect& source, const CopyKey& key);
+    // Only drawing fills the copy at once. Otherwise its pixels are set later, side by side with those of the frame's
+    // other copies.
+    void fill(Copy& copy, const std::shared_ptr<const Image>& pixels, const SDL_Rect& source, const CopyKey& key,
+              bool draws);
+    void paint(bool draws, std::function<void()> job);
     static std::size_t bytesOf(const CopyKey& key, const Copy& copy);
     std::size_t copiedBytes() const;
     void dropCopiesOverBudget();
@@ -118,6 +124,9 @@ private:
     SDL_Surface* mTargetSurface = nullptr;
     Copies mCopies;
     std::uint64_t mFrame = 0;
+    std::vector<std::function<void()>> mPainting;
+    // Those whose memory the painting fills.
+    std::vector<SDL_Texture*> mLocked;
 };
 
 }  // namespace engine
