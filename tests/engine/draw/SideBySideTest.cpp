@@ -1,9 +1,9 @@
-#include "engine/draw/SideBySide.h"
-
 #include <atomic>
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include "engine/draw/SideBySide.h"
 
 namespace engine {
 namespace {
