@@ -35,16 +35,19 @@ Image withClearMargin(const Image& source) {
     return result;
 }
 
+}  // namespace
+
 // Left to itself, the library would set up its codecs in whichever threads came first. It would also make each shared
 // pixel format in one thread and free it in another, under a lock that ThreadSanitizer can't see; so they are kept.
-bool prepareDecoders() {
-    for (const Uint32 format : {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_RGB24, SDL_PIXELFORMAT_BGRA32}) {
-        SDL_AllocFormat(format);
-    }
-    return IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG) != 0;
+void Image::prepareDecoding() {
+    static const bool prepared = [] {
+        for (const Uint32 format : {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_RGB24, SDL_PIXELFORMAT_BGRA32}) {
+            SDL_AllocFormat(format);
+        }
+        return IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG) != 0;
+    }();
+    static_cast<void>(prepared);
 }
-
-}  // namespace
 
 Image::Image(int width, int height, Pixel fill)
     : mWidth(std::max(width, 0)), mHeight(std::max(height, 0)), mPixels(index(0, mHeight)) {
@@ -52,7 +55,7 @@ Image::Image(int width, int height, Pixel fill)
 }
 
 std::optional<Image> Image::decode(std::string_view bytes) {
-    [[maybe_unused]] static const bool prepared = prepareDecoders();
+    prepareDecoding();
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!stream) return std::nullopt;
     const sdl::Owned<SDL_Surface> surface(IMG_Load_RW(stream, SDL_TRUE));

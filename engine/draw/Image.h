@@ -32,6 +32,9 @@ public:
     Image(int width, int height, Pixel fill = {});
     // From the contents of a picture file, with its edges bled; nothing if they are damaged. Safe on any thread.
     static std::optional<Image> decode(std::string_view bytes);
+    // What decode() does first. The thread that starts others to decode does it before them, so that the pixel formats
+    // which all threads share are made where they are first used.
+    static void prepareDecoding();
 
     int width() const { return mWidth; }
     int height() const { return mHeight; }

@@ -60,6 +60,7 @@ private:
 class Workers {
 public:
     Workers() {
+        Image::prepareDecoding();
         while (mThreads.size() < std::clamp(std::thread::hardware_concurrency(), 1u, kMostWorkers)) {
             mThreads.emplace_back([this](const std::stop_token& stop) {
                 while (const auto decoding = next(stop)) decoding->image();
