@@ -58,7 +58,7 @@ protected:
     virtual void submit(const Quad& quad);
     // Makes ahead what submit() will draw the quad from, as far as it can without waiting for the quad's picture.
     virtual void prepare(const Quad&) {}
-    // Once every quad of the frame has been prepared.
+    // Completes what prepare() began, once it has seen every quad of the frame.
     virtual void finishPreparing() {}
     void sendBatch();
 

@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include <SDL_thread.h>
 #include <malloc.h>
 
+#include "engine/draw/Sdl.h"
 #include "engine/draw/Texture.h"
 #include "engine/service/Files.h"
 
@@ -59,16 +59,11 @@ private:
 
 class Workers {
 public:
-    Workers() {
-        Image::prepareDecoding();
-        while (mThreads.size() < std::clamp(std::thread::hardware_concurrency(), 1u, kMostWorkers)) {
-            mThreads.emplace_back([this](const std::stop_token& stop) {
-                while (const auto decoding = next(stop)) decoding->image();
-                // SDL keeps an error text for each thread, and frees it only for threads that it started itself.
-                SDL_TLSCleanup();
-            });
-        }
-    }
+    Workers()
+        : mThreads(sdl::startThreads(std::clamp(std::thread::hardware_concurrency(), 1u, kMostWorkers),
+                                     [this](const std::stop_token& stop) {
+                                         while (const auto decoding = next(stop)) decoding->image();
+                                     })) {}
 
     void add(std::weak_ptr<Decoding> decoding) {
         const std::scoped_lock lock(mMutex);

@@ -33,6 +33,18 @@ void mirror(SDL_Surface& surface, bool horizontally, bool vertically) {
     }
 }
 
+std::vector<std::jthread> startThreads(unsigned count, const std::function<void(const std::stop_token&)>& work) {
+    Image::prepareDecoding();
+    std::vector<std::jthread> threads;
+    while (threads.size() < count) {
+        threads.emplace_back([work](const std::stop_token& stop) {
+            work(stop);
+            SDL_TLSCleanup();
+        });
+    }
+    return threads;
+}
+
 bool isPlainColor(SDL_Surface& surface) {
     return surface.format->Amask == 0 && !surface.format->palette && !SDL_HasColorKey(&surface);
 }

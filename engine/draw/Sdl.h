@@ -1,7 +1,11 @@
 // Owning pointers to SDL's objects. For the engine's drawing code only.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <stop_token>
+#include <thread>
+#include <vector>
 
 #include <SDL.h>
 
@@ -43,6 +47,10 @@ inline Owned<SDL_Surface> viewOf(const Image& image, const SDL_Rect& part) {
 void scaleOnto(const Image& image, const SDL_Rect& part, SDL_Surface& target);
 // For a surface of the image's format.
 void mirror(SDL_Surface& surface, bool horizontally, bool vertically);
+
+// Threads of the engine's own that draw. Each frees, as it ends, the error text that SDL keeps for every thread but
+// frees only for its own; and the pixel formats that all of them share are made before they start.
+std::vector<std::jthread> startThreads(unsigned count, const std::function<void(const std::stop_token&)>& work);
 
 // With neither transparency nor a palette.
 bool isPlainColor(SDL_Surface& surface);

@@ -1,14 +1,17 @@
 #include "engine/draw/SideBySide.h"
 
 #include <algorithm>
-#include <atomic>
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
+#include <exception>
 #include <mutex>
+#include <stop_token>
 #include <thread>
+#include <utility>
 #include <vector>
 
-#include <SDL_thread.h>
+#include "engine/draw/Sdl.h"
 
 namespace engine {
 namespace {
@@ -18,16 +21,9 @@ constexpr unsigned kMostThreads = 4;
 
 class Crew {
 public:
-    Crew() {
-        const unsigned helpers = std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads) - 1;
-        while (mThreads.size() < helpers) {
-            mThreads.emplace_back([this](const std::stop_token& stop) {
-                help(stop);
-                // SDL keeps an error text for each thread, and frees it only for threads that it started itself.
-                SDL_TLSCleanup();
-            });
-        }
-    }
+    Crew()
+        : mThreads(sdl::startThreads(std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads) - 1,
+                                     [this](const std::stop_token& stop) { help(stop); })) {}
 
     void run(std::span<const std::function<void()>> jobs) {
         const std::scoped_lock oneBatch(mBatch);
@@ -36,6 +32,7 @@ public:
             mJobs = jobs;
             mNext = 0;
             mUnfinished = jobs.size();
+            mFailure = nullptr;
             ++mGeneration;
         }
         mStarted.notify_all();
@@ -44,6 +41,7 @@ public:
         mFinished.wait(lock, [this] { return mUnfinished == 0; });
         mJobs = {};
         mNext = 0;
+        if (mFailure) std::rethrow_exception(std::exchange(mFailure, nullptr));
     }
 
 private:
@@ -59,17 +57,23 @@ private:
         }
     }
 
-    // Takes jobs until none is left.
+    // Takes jobs until none is left. A helper that wakes after its batch has ended finds none.
     void work() {
         while (true) {
-            std::function<void()> const* job = nullptr;
+            const std::function<void()>* job = nullptr;
             {
                 const std::scoped_lock lock(mMutex);
                 if (mNext >= mJobs.size()) return;
                 job = &mJobs[mNext++];
             }
-            (*job)();
+            std::exception_ptr failure;
+            try {
+                (*job)();
+            } catch (...) {
+                failure = std::current_exception();
+            }
             const std::scoped_lock lock(mMutex);
+            if (failure && !mFailure) mFailure = failure;
             if (--mUnfinished == 0) mFinished.notify_all();
         }
     }
@@ -81,7 +85,9 @@ private:
     std::span<const std::function<void()>> mJobs;
     std::size_t mNext = 0;
     std::size_t mUnfinished = 0;
+    std::exception_ptr mFailure;
     std::uint64_t mGeneration = 0;
+    // Last, so that they stop before the rest goes.
     std::vector<std::jthread> mThreads;
 };
 

@@ -1,8 +1,6 @@
 // Runs a batch of jobs on a few threads kept for the purpose and on the caller's own, and returns once all are done.
-// One batch runs at a time; a job must not start another.
-//
-//   std::vector<std::function<void()>> jobs = ...;
-//   runSideBySide(jobs);
+// One batch runs at a time, and a job must not start another. If jobs throw, all the others still run, and the first
+// exception is then thrown on.
 #pragma once
 
 #include <functional>

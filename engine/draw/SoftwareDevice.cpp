@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <span>
 #include <vector>
 
@@ -91,10 +92,17 @@ void SoftwareDevice::prepare(const Quad& quad) {
 }
 
 void SoftwareDevice::finishPreparing() {
-    runSideBySide(mPainting);
+    // Even after a failure, no job is left to outlive its copy and no texture stays locked.
+    std::exception_ptr failure;
+    try {
+        runSideBySide(mPainting);
+    } catch (...) {
+        failure = std::current_exception();
+    }
     mPainting.clear();
     for (SDL_Texture* texture : mLocked) SDL_UnlockTexture(texture);
     mLocked.clear();
+    if (failure) std::rethrow_exception(failure);
 }
 
 void SoftwareDevice::handle(const Quad& quad, bool draws) {

@@ -124,6 +124,8 @@ private:
     SDL_Surface* mTargetSurface = nullptr;
     Copies mCopies;
     std::uint64_t mFrame = 0;
+    // What fills the copies made while preparing. Each job holds on to its copy, so from the first preparation to the
+    // painting no copy is erased, moved or filled otherwise: until then, only the one just made may go again.
     std::vector<std::function<void()>> mPainting;
     // Those whose memory the painting fills.
     std::vector<SDL_Texture*> mLocked;

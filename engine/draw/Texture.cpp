@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -50,17 +51,28 @@ std::optional<Size> readJpegSize(std::istream& file) {
     constexpr unsigned kStartOfImage = 0xd8;
     constexpr unsigned kStartOfScan = 0xda;
     constexpr unsigned kEndOfImage = 0xd9;
-    // The markers from 0xc0 to 0xcf, but for the three that start tables.
-    const auto startsFrame = [](unsigned marker) {
-        return marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
-    };
+    // Frames start with the markers from the first to the last, but for those of the Huffman tables, of the extensions
+    // and of the arithmetic coding's conditions.
+    constexpr unsigned kFirstFrame = 0xc0;
+    constexpr unsigned kLastFrame = 0xcf;
+    constexpr std::array kNotFrames{0xc4u, 0xc8u, 0xccu};
     // The temporary marker and the restarts have no length.
-    const auto standsAlone = [](unsigned marker) { return marker == 0x01 || (marker >= 0xd0 && marker <= 0xd7); };
+    constexpr unsigned kTemporary = 0x01;
+    constexpr unsigned kFirstRestart = 0xd0;
+    constexpr unsigned kLastRestart = 0xd7;
     // A segment's length counts its own two bytes. A frame's header starts with its precision, its height and its
     // width.
     constexpr std::size_t kNumberBytes = 2;
     constexpr std::size_t kHeightAt = 1;
     constexpr std::size_t kWidthAt = kHeightAt + kNumberBytes;
+
+    const auto startsFrame = [&](unsigned marker) {
+        return marker >= kFirstFrame && marker <= kLastFrame &&
+               std::ranges::find(kNotFrames, marker) == kNotFrames.end();
+    };
+    const auto standsAlone = [](unsigned marker) {
+        return marker == kTemporary || (marker >= kFirstRestart && marker <= kLastRestart);
+    };
 
     const auto next = [&file] { return static_cast<unsigned>(file.get()); };
     if (const unsigned first = next(); first != kMarker || next() != kStartOfImage) return std::nullopt;

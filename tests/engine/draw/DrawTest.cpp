@@ -144,6 +144,40 @@ TEST_F(DrawTest, AJpegIsSizedByItsHeaderAndDecodedOnlyWhenDrawn) {
     EXPECT_EQ(quarters(), "RGWB");
 }
 
+// Headers alone, which are all that a picture's size is read from.
+TEST_F(DrawTest, AJpegsSizeIsFoundInItsFrameWhereverThatLies) {
+    const auto bytes = [](std::initializer_list<int> values) {
+        std::string text;
+        for (const int value : values) text += static_cast<char>(value);
+        return text;
+    };
+    const std::string start = bytes({0xff, 0xd8});
+    // 32 pixels high and 48 wide.
+    const auto frameHeader = [&](int marker) { return bytes({0xff, marker, 0, 11, 8, 0, 32, 0, 48, 1, 1, 0x11, 0}); };
+    const std::string comment = bytes({0xff, 0xfe, 0, 4, 'h', 'i'});
+    const std::string thumbnail = bytes({0xff, 0xe1, 0, 9, 0xff, 0xc0, 0, 11, 8, 0, 9});
+    const struct {
+        const char* name;
+        std::string header;
+        std::optional<Size> size;
+    } cases[] = {
+        {"baseline.jpg", start + frameHeader(0xc0), Size(48, 32)},
+        {"progressive.jpg", start + comment + frameHeader(0xc2), Size(48, 32)},
+        {"filled.jpg", start + bytes({0xff, 0xff}) + frameHeader(0xc0), Size(48, 32)},
+        {"restarted.jpg", start + bytes({0xff, 0xd0}) + frameHeader(0xc1), Size(48, 32)},
+        {"tables_first.jpg", start + bytes({0xff, 0xc4, 0, 3, 0}) + frameHeader(0xc0), Size(48, 32)},
+        {"thumbnail.jpg", start + thumbnail + frameHeader(0xc0), Size(48, 32)},
+        {"short_length.jpg", start + bytes({0xff, 0xfe, 0, 1}) + frameHeader(0xc0), std::nullopt},
+        {"scan_first.jpg", start + bytes({0xff, 0xda, 0, 2}) + frameHeader(0xc0), std::nullopt},
+        {"cut.jpg", start + frameHeader(0xc0).substr(0, 7), std::nullopt},
+    };
+    for (const auto& [name, header, size] : cases) {
+        pack.write(name, header);
+        const Texture* texture = TextureCache::find(name);
+        EXPECT_EQ(texture ? std::optional(texture->size()) : std::nullopt, size) << name;
+    }
+}
+
 // For ThreadSanitizer above all.
 TEST_F(DrawTest, PicturesAreDecodedOnSeveralThreadsAtOnce) {
     const auto decodeOften = [bytes = Files::read("quarters.png").value()] {
