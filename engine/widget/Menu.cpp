@@ -8,13 +8,19 @@ Menu* Menu::create() {
     return make<Menu>();
 }
 
+void Menu::setEnabled(bool enabled) {
+    mEnabled = enabled;
+    if (!enabled) select(nullptr);
+}
+
 bool Menu::onTouchBegan(const Touch& touch) {
+    if (!mEnabled) return false;
     select(itemAt(touch.location));
     return mSelected != nullptr;
 }
 
 void Menu::onTouchMoved(const Touch& touch) {
-    select(itemAt(touch.location));
+    if (mEnabled) select(itemAt(touch.location));
 }
 
 void Menu::onTouchEnded(const Touch&) {

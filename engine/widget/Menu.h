@@ -16,6 +16,9 @@ public:
     static Menu* create();
 
     MenuItem* selectedItem() const { return mSelected; }
+    // A disabled menu claims no touch, and its items keep their looks.
+    bool isEnabled() const { return mEnabled; }
+    void setEnabled(bool enabled);
 
     bool onTouchBegan(const Touch& touch) override;
     void onTouchMoved(const Touch& touch) override;
@@ -28,6 +31,7 @@ private:
     void select(MenuItem* item);
 
     WeakRef<MenuItem> mSelected;
+    bool mEnabled = true;
 };
 
 }  // namespace engine

@@ -116,6 +116,25 @@ TEST_F(Entry, TheLoginFormConnectsWithoutSavingWhatWasTyped) {
     EXPECT_EQ(SettingData::GetLoaclUserPassword(), "");
 }
 
+TEST_F(Entry, WhileTheChooserIsOpenOnlyAServerCanBeChosen) {
+    launch("veteran");
+    play(R"(until loginUi
+            tap tipdlg.png
+            expect not tipdlg.png
+            expect not "Tap to change"
+            expect loginenterhover.png
+            tap loginenterhover.png
+            wait 2
+            expect loginUi
+            expect "All servers"
+            tap "Practice"#2
+            expect not "All servers"
+            expect tipdlg.png
+            expect "1. Practice [New]  Tap to change"
+            tap loginenterhover.png
+            until placardUI)");
+}
+
 TEST_F(Entry, TheChooserListsTheNewestServersFirstAndKeepsTheChoice) {
     launch("veteran");
     listServers({1, 0, -1, 7});

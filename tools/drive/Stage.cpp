@@ -12,6 +12,7 @@
 #include "engine/touch/TouchDispatcher.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/EditBox.h"
+#include "engine/widget/Menu.h"
 #include "engine/widget/ScrollView.h"
 #include "framework/ModalLayer.h"
 #include "framework/UI.h"
@@ -78,7 +79,9 @@ bool isWithin(const Node& node, const Node* ancestor) {
 
 bool isControl(const Node& node) {
     const auto* button = as<engine::Button>(node);
-    return button ? button->isEnabled() : as<engine::EditBox>(node) || as<engine::ScrollView>(node);
+    if (!button) return as<engine::EditBox>(node) || as<engine::ScrollView>(node);
+    const auto* menu = node.parent() ? as<engine::Menu>(*node.parent()) : nullptr;
+    return button->isEnabled() && (!menu || menu->isEnabled());
 }
 
 // A node that a layout made has its member name and its selector in its name, with a space between.

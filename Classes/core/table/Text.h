@@ -275,7 +275,6 @@ enum class Text : int {
     WelcomeChat = 832,
 
     // Hints that the screens can do without, kept well clear of the ids that a server's own pack may use.
-    NoRecentServers = 1801,
     NoServers = 1802,
     ChatPlaceholder = 1803,
     TrialTerms = 1804,    // %d level, %d action points

@@ -31,7 +31,7 @@ ServerChooser::ServerChooser(std::function<void(int)> onChosen) : mOnChosen(std:
     addStretchedPicture(this, "n_login_svr_sel.png", windowAt(0.5f, 0.1f), anchor::kBottom);
     addHeading(this, Text::AllServers, windowAt(0.5f, 0.365f), anchor::kBottom);
     addStretchedPicture(this, "n_login_svr_sel_s.png", windowAt(0.5f, 0.38f), anchor::kBottom);
-    addHeading(this, Text::RecentServers, windowAt(0.5f, 0.6f), anchor::kBottom);
+    addHeading(this, Text::RecentServers, windowAt(0.5f, 0.6f), anchor::kCenter);
 }
 
 void ServerChooser::loadAllServerZone() {
@@ -48,8 +48,7 @@ void ServerChooser::updateRecentlySever() {
     for (const int id : UtilTools::ConvertStringToIntVector(SettingData::GetRecentServer())) {
         servers.insert(servers.begin(), findRow(TableId::SelectServer, id));
     }
-    if (!servers.empty()) return addList(kRecentServers, servers);
-    addText(mLists, langText(Text::NoRecentServers), windowAt(0.5f, 0.51f), {.size = 22, .color = palette::kGrey});
+    if (!servers.empty()) addList(kRecentServers, servers);
 }
 
 void ServerChooser::addList(const RowList::Shape& shape, const std::vector<Row>& servers) {

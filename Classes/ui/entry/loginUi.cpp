@@ -82,8 +82,8 @@ loginView::loginView() {
 
     mMenu = addChild(Menu::create());
     mEnter = addButton(mMenu, "loginenterhover.png", windowAt(0.5f, 0.104f), [this] { menuCloseCallback(); });
-    const Node* choice = addButton(mMenu, "tipdlg.png", windowAt(0.5f, 0.2083f), [this] { menuSelServerCallback(); });
-    mServerLabel = addText(this, "", choice->position(), {.maxWidth = choice->width() - 40});
+    mChoice = addButton(mMenu, "tipdlg.png", windowAt(0.5f, 0.2083f), [this] { menuSelServerCallback(); });
+    mServerLabel = addText(this, "", mChoice->position(), {.maxWidth = mChoice->width() - 40});
     selectServer(Game::getValidMaxServerID(Game::sm_SelectServer));
 
     mChooser = addChild(make<ServerChooser>([this](int serverId) { menuComfireCallback(serverId); }));
@@ -143,8 +143,10 @@ void loginView::menuComfireCallback(int serverId) {
     SoundSystem::playClickEffect();
 }
 
+// The enter button stays in sight under the chooser, but only a choice of server is taken while it is open.
 void loginView::setChooserOpen(bool open) {
     mChooser->setVisible(open);
-    mMenu->setVisible(!open);
+    mMenu->setEnabled(!open);
+    mChoice->setVisible(!open);
     mServerLabel->setVisible(!open);
 }

@@ -34,6 +34,7 @@ private:
 
     engine::RefPtr<engine::Menu> mMenu;
     engine::RefPtr<engine::MenuItem> mEnter;
+    engine::RefPtr<engine::MenuItem> mChoice;
     engine::RefPtr<engine::SystemLabel> mServerLabel;
     engine::RefPtr<ServerChooser> mChooser;
 };
