@@ -4,6 +4,7 @@
 #include "core/SettingData.h"
 #include "core/table/TableId.h"
 #include "engine/base/Log.h"
+#include "engine/service/Audio.h"
 #include "framework/widget/EffectAnimation.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/ZipBuilder.h"
@@ -114,6 +115,30 @@ TEST_F(Entry, TheLoginFormConnectsWithoutSavingWhatWasTyped) {
             until MainPageUI
             expect not userLoginUI)");
     EXPECT_EQ(SettingData::GetLoaclUserPassword(), "");
+}
+
+TEST_F(Entry, TheStoryPlaysItsOwnMusicUntilTheMainScene) {
+    launch();
+    play(R"(until loginUi
+            tap loginenterhover.png
+            tap onButtonReg
+            tap mNewAccount
+            type ada
+            tap mNewPassword
+            type secret1
+            tap mConfirmation
+            type secret1
+            tap onButtonRegister
+            until battle_break.png)");
+    EXPECT_EQ(engine::Audio::music(), "gamein.mp3");
+    EXPECT_TRUE(engine::Audio::isMusicPlaying());
+
+    // The story ends by itself, and its music goes on while the player names the role.
+    play("until selectRoleUi 50");
+    EXPECT_EQ(engine::Audio::music(), "gamein.mp3");
+    EXPECT_TRUE(engine::Audio::isMusicPlaying());
+    play("tap mRoleName\ntype Ada\ntap loginenter.png\nuntil MainPageUI");
+    EXPECT_EQ(engine::Audio::music(), "back.mp3");
 }
 
 TEST_F(Entry, WhileTheChooserIsOpenOnlyAServerCanBeChosen) {

@@ -19,9 +19,12 @@ void trace(std::string_view step) {
     engine::logInfo("---------------------------", step);
 }
 
+// The story has music of its own, which goes on through the role creation until the main scene starts its own.
 void playIntroduction() {
     SceneManger* scenes = SceneManger::GetSingleton();
-    const engine::Scene* scene = scenes ? scenes->GetCurrentScene() : nullptr;
+    if (!scenes) return;
+    scenes->playGameIntroduce();
+    const engine::Scene* scene = scenes->GetCurrentScene();
     if (!scene) return;
     gameIntroduceLayer* introduction = gameIntroduceLayer::createLayer();
     introduction->setPosition(scene->position());
