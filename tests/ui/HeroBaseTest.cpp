@@ -143,16 +143,21 @@ TEST_F(HeroBaseTutorial, LeadsThroughARaidAndTheDefendersToTheSchool) {
             until not HeroWoodFightChooseUI
             expect mLayerPVP
             tap m_guide_mask.png
+            expect mLayerEquip)");
+
+    // The tutorial chooses the smith and then the school as the player's taps would, so a redraw keeps each.
+    pushEvent(GAME_EVENT_BASE_ACTIVITY_UPDATA);
+    play(R"(wait 0.2
             expect mLayerEquip
+            expect not mLayerPVP
+            until n_guide_direction.png
             tap m_guide_mask.png
             expect mLayerSkill
             expect not n_guide_direction.png)");
-
-    // The tutorial showed the smith and the school without choosing them, so a redraw goes back to the grove.
     pushEvent(GAME_EVENT_BASE_ACTIVITY_UPDATA);
     play(R"(wait 0.2
-            expect mLayerPVP
-            tap n_masterschool_icon.png
+            expect mLayerSkill
+            expect not mLayerPVP
             tap base_selskill.png
             expect "No hero is ready")");
 }

@@ -135,8 +135,8 @@ heroBaseActivityUIView::GuideSpot heroBaseActivityUIView::pointOutGuideStep() {
     return GuideSpot::Page;
 }
 
-// The tutorial shows the page without making it the one that the screen comes back to.
+// The tutorial's tap on the icon chooses the page as the player's own would, so that a later redraw keeps it.
 heroBaseActivityUIView::GuideSpot heroBaseActivityUIView::guideToPage(HeroBasePage page) {
-    showGuideOn(strip().revealIcon(iconOf(page)), [this, page] { HeroBaseActivityDataUpdate(page); });
+    showGuideOnIcon(iconOf(page));
     return GuideSpot::Icon;
 }
