@@ -27,6 +27,8 @@ void popUp(const tGameEventData& event) {
 }  // namespace
 
 void TipUi::CareEvent() {
+    // Tips come only with their texts, in the update event.
+    on(GAME_EVENT_TIP_SHOW, [](const tGameEventData&) {});
     on(GAME_EVENT_TIP_UPDATA, popUp);
 }
 
