@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/EventSystem.h"
 #include "core/Tables.h"
 #include "data/DataPool.h"
 #include "data/activity/BloodData.h"
@@ -153,6 +154,33 @@ TEST_F(BattleScreensTest, AReplayShowsTheSameFight) {
     ASSERT_GT(second.size(), 50u);
     ASSERT_LE(first.size() - second.size(), 2u);
     EXPECT_TRUE(std::equal(second.rbegin(), second.rend(), first.rbegin()));
+}
+
+TEST_F(BattleScreensTest, AFieldBuiltAgainGoesOnFromTheRoundItHadReached) {
+    logIn();
+    GCFightInfoPacket fight = sixAgainstSix({1, 11, 14, 8, 21, 23}, {16, 19, 7, 18, 17, 24});
+    for (cFightRoundInfo& round : fight.report.rounds) round.defenders[0].hp = 0;
+    startFight(fight);
+    play("until \"Round 2\" 60");
+
+    pushEvent(GAME_EVENT_BATTLEFIELD_SHOW);
+    play(
+        "wait 0.1\nexpect \"Round 2\"\nexpect zhp_shiti.png\nwait 0.5\nexpect not \"Round 1\"\nuntil FightResultUI "
+        "200");
+}
+
+TEST_F(BattleScreensTest, OnlyAFightThatEndsWithAttacksGoesBackToNormalSpeed) {
+    logIn();
+    playerData().SetLevel(10);
+    GCFightInfoPacket fight = sixAgainstSix({1, 2, 3, 4, 5, 6}, {7, 8, 9, 10, 11, 12});
+    cFightRoundInfo quiet = fight.report.rounds.back();
+    quiet.attacks.clear();
+    fight.report.rounds.push_back(quiet);
+    startFight(fight);
+    play("tap speed_1.png\nuntil FightResultUI 200");
+    EXPECT_EQ(timeScale(), 2);
+    play("tap onButtonClose\nexpect not BattleFieldUI");
+    EXPECT_EQ(timeScale(), 1);
 }
 
 TEST_F(BattleScreensTest, ANewReportInTheMiddleOfAFightTakesItsPlace) {

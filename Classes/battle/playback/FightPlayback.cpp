@@ -42,12 +42,12 @@ void FightPlayback::startRound() {
     mAttackIndex = 0;
     mPhase = Phase::Buffs;
     // A round in which nobody acts does not wait for its effects.
-    if (mData.getRoundAttackData().empty()) endRound();
+    if (mData.getRoundAttackData().empty()) endRound(false);
 }
 
 void FightPlayback::playAttacks(float dt) {
     const auto attacks = mData.getRoundAttackData();
-    if (mAttackIndex >= attacks.size()) return endRound();
+    if (mAttackIndex >= attacks.size()) return endRound(true);
 
     if (!mAttack) mAttack.emplace(attacks[mAttackIndex], mData, mStage);
     if (!mAttack->attackUpdate(dt)) return;
@@ -55,7 +55,8 @@ void FightPlayback::playAttacks(float dt) {
     ++mAttackIndex;
 }
 
-void FightPlayback::endRound() {
+void FightPlayback::endRound(bool afterAttacks) {
     mWait = kRoundWait;
+    mEndedAfterAttacks = afterAttacks;
     mPhase = mData.tickRound() ? Phase::Advancing : Phase::Over;
 }

@@ -18,6 +18,8 @@ public:
 
     // Once a frame. True when the last round is over; a fight whose data is gone just stands still.
     bool battleUpdate(float dt);
+    // Whether the last round closed with its attacks, rather than with its impacts because it had no attacks.
+    bool endedAfterAttacks() const { return mPhase == Phase::Over && mEndedAfterAttacks; }
 
 private:
     enum class Phase { Advancing, Buffs, Attacks, Over };
@@ -27,7 +29,7 @@ private:
     void advanceMarkers();
     void startRound();
     void playAttacks(float dt);
-    void endRound();
+    void endRound(bool afterAttacks);
 
     BattleData& mData;
     std::weak_ptr<const cFightInfo> mReport;
@@ -38,4 +40,5 @@ private:
     BuffPhase mBuffs;
     std::size_t mAttackIndex = 0;
     std::optional<AttackPlayback> mAttack;
+    bool mEndedAfterAttacks = false;
 };

@@ -57,10 +57,10 @@ void BattleFieldUI::OnCreate() {
 }
 
 BattleFieldUIView::BattleFieldUIView() : mMaxSpeedLevel(calcAccelerateLevel()) {
-    // A replay builds the view twice, first when the result uncovers it, and must not lose a round to that.
+    // A fight under way goes on from the round it has reached: the view is built again whenever the screen is shown
+    // again, and a replay builds it twice, first when the result uncovers it.
     BattleData& fight = battleData();
-    fight.Rewind();
-    fight.tickRound();
+    if (fight.GetcurRound() == 0) fight.tickRound();
 
     addStretchedPicture(this, backgroundPicture(), windowAt(0.5f, 0.5f));
     mPlayback.emplace(fight, mGround.emplace(*this, fight));
@@ -94,7 +94,8 @@ void BattleFieldUIView::onExit() {
 void BattleFieldUIView::update(float dt) {
     mRoundLabel->setText(langText(Text::Round, battleData().GetcurRound()));
     if (!mPlayback->battleUpdate(dt)) return;
-    setTimeScale(1);
+    // A fight whose last round has no attacks keeps its speed until the battlefield is left.
+    if (mPlayback->endedAfterAttacks()) setTimeScale(1);
     showResult();
 }
 

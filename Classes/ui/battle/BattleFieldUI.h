@@ -23,7 +23,7 @@ private:
 
 class BattleFieldUIView final : public BaseView {
 public:
-    // Always from the first round.
+    // From the first round of a fight not yet begun, else from the start of the round it has reached.
     BattleFieldUIView();
     static BattleFieldUIView* create();
 

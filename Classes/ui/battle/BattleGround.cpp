@@ -105,6 +105,8 @@ BattleGround::BattleGround(Node& view, const BattleData& data)
     if (const auto report = data.report().lock()) loadEffectsAhead(*report);
     for (const BattleObject* fighter : data.getFighters()) {
         mActors[fighter] = {mField.addChild(make<FighterFigure>(*fighter)), mStepBar->addMarker(*fighter)};
+        // The fight may have got past a fighter's death before this field was built.
+        if (fighter->isDead()) layCorpse(*fighter);
     }
 }
 
