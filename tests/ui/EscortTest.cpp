@@ -26,10 +26,11 @@ class EscortTest : public VeteranTest {
 protected:
     void openRoad() { play("tap onNavg3\n wait 0.5\n tap n_qujing_icon.png\n tap onButtonYaYun\n until EscortWoodUI"); }
 
-    static QuJingPlayerData& onlyPegasus() {
+    static QuJingPlayerData& onlyEnvoy(int envoyId) {
         const std::vector<QuJingPlayerData*> escorts = quJingData().getEscorts();
-        return **std::ranges::find(escorts, kTopEnvoy, &QuJingPlayerData::envoyId);
+        return **std::ranges::find(escorts, envoyId, &QuJingPlayerData::envoyId);
     }
+    static QuJingPlayerData& onlyPegasus() { return onlyEnvoy(kTopEnvoy); }
 
     static constexpr int kTopEnvoy = 5;
 };
@@ -85,6 +86,16 @@ TEST_F(EscortTest, AnEnvoyClimbsItsLaneAndTakesItsPanelAlongOnArrival) {
     EXPECT_GT(after.y, before.y);
 
     play("tap envoy_road_5.png\n expect mNodeshiZheXinxi\n until not mNodeshiZheXinxi 3");
+}
+
+TEST_F(EscortTest, ATapOnAnEnvoyBehindTheOpenPanelTurnsThePanelToIt) {
+    openRoad();
+    play("tap onButtonFighter\n tap envoy_road_1.png");
+    const engine::Point panel = placeOf("mNodeshiZheXinxi");
+    const engine::Point elephant = placeOf("envoy_road_4.png");
+    ASSERT_LT((elephant - panel).length(), 200);
+    play("tap envoy_road_4.png\n expect \"Warden: " + onlyEnvoy(4).ownerName + "\"");
+    play("tap onShiZheLJCancel\n expect not mNodeshiZheXinxi");
 }
 
 TEST_F(EscortTest, TheOwnEscortAndARobberyTooManyAreNotFought) {
