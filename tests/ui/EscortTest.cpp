@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include <gmock/gmock.h>
+
 #include "core/table/Columns.h"
 #include "core/table/ConfigKey.h"
 #include "core/table/DBFile.h"
@@ -8,6 +10,8 @@
 #include "data/object/ObjectHero.h"
 #include "data/object/ObjectManager.h"
 #include "engine/touch/TouchDispatcher.h"
+#include "tests/support/GameTest.h"
+#include "tests/support/Logins.h"
 #include "tests/support/SampleWorld.h"
 #include "tests/support/VeteranTest.h"
 #include "tools/drive/Stage.h"
@@ -17,6 +21,7 @@
 namespace {
 
 using sample::fillTable;
+using testing::Contains;
 
 engine::Point placeOf(const std::string& target) {
     return drive::Stage().locate(drive::splitWords(target).front());
@@ -53,6 +58,35 @@ TEST_F(EscortTest, TheOpeningTimesJoinOnlyWholePeriods) {
                   {{1, {{QuJing::Period1, first}, {QuJing::Period2, second}, {QuJing::Period3, third}}}});
         EXPECT_EQ(EscortPage::openingTimes(QuJingData::getTableDataById(1)), times);
     }
+}
+
+// Texts of its own, without the rest of the pack's.
+class EscortPageTest : public GameTest {
+protected:
+    void SetUp() override {
+        options.strict = false;
+        launch("veteran");
+        play(veteranLogin());
+        play("tap onNavg3\n wait 0.5\n tap n_qujing_icon.png\n expect mYaYunBtn\n expect mHero1");
+    }
+
+    void redrawPage() { play("tap n_qujing_icon.png"); }
+};
+
+TEST_F(EscortPageTest, CutsItsLinesToTheirBuffers) {
+    const std::string tooLong(300, 'w');
+    fillTable(TableId::Lang, {{static_cast<int>(Text::RobsLeft), {{Lang::Text, (tooLong + "%d").c_str()}}},
+                              {static_cast<int>(Text::EscortsLeft), {{Lang::Text, "Escorts: %d"}}}});
+    redrawPage();
+    const std::vector<std::string> texts = drive::Stage().texts();
+    EXPECT_THAT(texts, Contains(tooLong.substr(0, 255)));
+    EXPECT_THAT(texts, Contains("Escorts: 3"));
+}
+
+TEST_F(EscortPageTest, HidesTheHeroesAndTheButtonWithoutTheHeroesTable) {
+    fillTable(TableId::HeroAttr, {});
+    redrawPage();
+    play("expect not mYaYunBtn\n expect not mHero1\n expect not mHero5");
 }
 
 TEST_F(EscortTest, APressOutlastsTheRoadsRefreshesButNotItsEscort) {

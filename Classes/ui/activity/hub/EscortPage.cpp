@@ -1,7 +1,9 @@
 #include "ui/activity/hub/EscortPage.h"
 
+#include "core/Tables.h"
 #include "core/UtilTools.h"
 #include "core/table/Columns.h"
+#include "core/table/TableId.h"
 #include "core/table/Text.h"
 #include "data/DataPool.h"
 #include "data/object/ObjectHero.h"
@@ -9,6 +11,7 @@
 #include "data/rules/GameHelper.h"
 #include "framework/Compose.h"
 #include "net/SendLogicPacket.h"
+#include "server/Common/FixedText.h"
 #include "ui/activity/cheeseActivityUI.h"
 #include "ui/activity/escort/EnvoyCard.h"
 #include "ui/element/HeroHead.h"
@@ -19,6 +22,13 @@ using namespace engine;
 namespace {
 
 constexpr float kHeadScale = 0.605f;
+// The page fills its lines in buffers of 256 bytes.
+constexpr std::size_t kLongestLine = 255;
+
+template <class... Arguments>
+std::string pageLine(Text id, const Arguments&... arguments) {
+    return std::string(utf8Prefix(langText(id, arguments...), kLongestLine));
+}
 
 }  // namespace
 
@@ -53,23 +63,38 @@ void EscortPage::show() {
 }
 
 void EscortPage::updateQujingTextData() {
+    clearPage();
+    for (const auto& label : {mYaYunTime1, mYaYunTime2, mYaYunTime3}) label->setVisible(true);
     // The lowest envoy's periods hold for all of them.
     const std::string times = openingTimes(QuJingData::getTableDataById(kLowestEnvoy));
-    if (!times.empty()) mYaYunTime1->setText(langText(Text::EscortHours, times));
+    if (!times.empty()) mYaYunTime1->setText(pageLine(Text::EscortHours, times));
     mYaYunTime2->setText(langText(Text::EscortHint));
     mYaYunTime3->setText(langText(Text::EscortRobHint));
-    mLJTime->setText(langText(Text::RobsLeft, quJingData().robsLeft));
-    mHSNum->setText(langText(Text::EscortsLeft, quJingData().escortsLeft));
+    mLJTime->setText(pageLine(Text::RobsLeft, quJingData().robsLeft));
+    mHSNum->setText(pageLine(Text::EscortsLeft, quJingData().escortsLeft));
+    // Without the heroes' table the slots and the button stay hidden.
+    if (rowsOf(TableId::HeroAttr).empty()) return;
 
     for (std::size_t slot = 0; slot < mHero.size(); ++slot) showWantedHero(slot, quJingData().getWantedHeroes()[slot]);
     showReadiness();
+    mYaYunBtn->setVisible(true);
+}
+
+void EscortPage::clearPage() {
+    for (const auto& label : {mYaYunTime1, mYaYunTime2, mYaYunTime3}) label->setVisible(false);
+    for (const auto& label : {mHSNum, mLJTime, mHSTip}) label->setText("");
+    for (std::size_t slot = 0; slot < mHero.size(); ++slot) {
+        mHero[slot]->setVisible(false);
+        discard(mEscortHeroIcons[slot]);
+    }
+    mYaYunBtn->setVisible(false);
 }
 
 void EscortPage::showWantedHero(std::size_t slot, int heroId) {
     const ObjectHero* owned = ownPlayer().getHeroWithTableid(heroId);
+    mHero[slot]->setVisible(true);
     mHero[slot]->setPicture(owned ? GameHelper::GetHeroColorById(shownColorOf(*owned)) : "n_pos_white.png");
 
-    discard(mEscortHeroIcons[slot]);
     const std::string head = ObjectHero::getIconById(heroId);
     if (head.empty()) return;
     mEscortHeroIcons[slot] = addPicture(mNodePosQuJing, head, mHero[slot]->position(), {.scale = kHeadScale});

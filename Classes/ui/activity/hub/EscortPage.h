@@ -26,6 +26,7 @@ private:
     using HeroSlots = std::array<engine::RefPtr<engine::Sprite>, QuJingData::kWantedHeroCount>;
 
     void updateQujingTextData();
+    void clearPage();
     void showWantedHero(std::size_t slot, int heroId);
     void showReadiness();
     static void onButtonYaYun();
