@@ -1,13 +1,22 @@
+#include <gmock/gmock.h>
+
+#include "core/EventSystem.h"
 #include "data/DataPool.h"
 #include "data/object/PlayerData.h"
 #include "data/progress/AchievementData.h"
 #include "data/progress/CopySceneManager.h"
+#include "data/progress/QuestData.h"
 #include "framework/UI.h"
 #include "framework/UISystem.h"
+#include "tests/support/SampleWorld.h"
 #include "tests/support/VeteranTest.h"
+#include "tools/drive/Stage.h"
 #include "ui/element/DropJump.h"
 
 namespace {
+
+using testing::Contains;
+using testing::IsSupersetOf;
 
 // The veteran has used up today's fights in the first of these, and has reached 12-4.
 constexpr int kUsedUpLevel = 100002;
@@ -27,6 +36,39 @@ protected:
         play("wait 0.5");
     }
 };
+
+TEST_F(Progress, ATaskNamesOnlyItsFirstAwardInTheSpacingOfTheTexts) {
+    using sample::Cell;
+    const auto task = [](int id, int coins, int energy, const char* items) {
+        return sample::Line{
+            id,
+            {Cell(Mission::CopyScene, kLevel12x5), Cell(Mission::Icon, "n_pos_gray.png"), Cell(Mission::Coins, coins),
+             Cell(Mission::ActionPoints, energy), Cell(Mission::Items, items), Cell(Mission::ItemCounts, "2|7")}};
+    };
+    constexpr int kLongNamedItem = 13'000'001;
+    const std::string longName(600, 'n');
+    sample::fillTable(TableId::QuestItem,
+                      {{kLongNamedItem, {{QuestItem::Name, longName.c_str()}, {QuestItem::Icon, "n_pos_gray.png"}}}});
+    sample::fillTable(TableId::Mission, {task(1, 100, 5, "-1"), task(2, -1, 5, "-1"),
+                                         task(3, -1, -1, "12040004|12040004"), task(4, -1, -1, "13000001")});
+    const auto offer = [](std::initializer_list<int> ids) {
+        questData().Release();
+        for (const int id : ids) {
+            const MissionData record{.id = id};
+            questData().setServerData(&record);
+        }
+        pushEvent(GAME_EVENT_TASKINFO_UPDATA);
+    };
+
+    play("tap onButton5\nuntil taskInfoUI");
+    offer({1, 2, 3});
+    play("wait 0.1");
+    EXPECT_THAT(drive::Stage().texts(),
+                IsSupersetOf({"Reward: Coins 100", "Reward: Energy 5", "Reward:Strength Tonic x2"}));
+    offer({4});
+    play("wait 0.1");
+    EXPECT_THAT(drive::Stage().texts(), Contains(("Reward:" + longName).substr(0, 511)));
+}
 
 TEST_F(Progress, TheListShowsTheChosenChapterAndFoldsItsDetails) {
     play(R"(tap onNavg2

@@ -8,6 +8,7 @@
 #include "data/progress/QuestData.h"
 #include "framework/Compose.h"
 #include "net/SendLogicPacket.h"
+#include "server/Common/FixedText.h"
 #include "ui/element/DropJump.h"
 
 using namespace engine;
@@ -17,21 +18,27 @@ namespace {
 constexpr RowList::Shape kList{.corner = {0.05f, 0.198f}, .height = 0.552f, .rowHeight = 0.17f};
 constexpr int kNoAward = -1;
 constexpr float kButtonScale = 0.75f;
+// The line is made in a buffer of 512 bytes.
+constexpr std::size_t kLongestAwardText = 511;
 
 DropInfo placeOf(const Quest& task) {
     return {DROP_TYPE::Level, task.getCopySceneId()};
 }
 
-// Names only the first of the task's awards.
+// Names only the first of the task's awards. The spacing is the texts' own.
 std::string awardText(const Quest& task) {
     const std::string reward = langText(Text::Reward);
-    if (task.getAwardgold() != kNoAward) return concat(reward, ":", langText(Text::Coins), " ", task.getAwardgold());
-    if (task.getAwardAction() != kNoAward)
-        return concat(reward, ":", langText(Text::ActionPoints), " ", task.getAwardAction());
-
-    const Quest::DropItems items = task.GetDropItems();
-    const auto item = items.ids.empty() ? std::nullopt : ObjectManager::getItemInfoById(items.ids.front());
-    return concat(reward, ": ", item ? item->name : "", " x", items.counts.empty() ? 0 : items.counts.front());
+    std::string text;
+    if (task.getAwardgold() != kNoAward) {
+        text = formatText("%s:%s%d", reward, langText(Text::Coins), task.getAwardgold());
+    } else if (task.getAwardAction() != kNoAward) {
+        text = formatText("%s:%s%d", reward, langText(Text::ActionPoints), task.getAwardAction());
+    } else {
+        const Quest::DropItems items = task.GetDropItems();
+        const auto item = items.ids.empty() ? std::nullopt : ObjectManager::getItemInfoById(items.ids.front());
+        text = formatText("%s:%s x%d", reward, item ? item->name : "", items.counts.empty() ? 0 : items.counts.front());
+    }
+    return std::string(utf8Prefix(text, kLongestAwardText));
 }
 
 }  // namespace
