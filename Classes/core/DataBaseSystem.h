@@ -10,7 +10,8 @@ enum class TableId : int;
 
 class DataBaseSystem : public Singleton<DataBaseSystem> {
 public:
-    // A table whose file is missing or damaged is registered all the same, empty or partly loaded.
+    // A table whose file is missing or damaged is registered all the same, empty or partly loaded. One that is cut
+    // short is reported, with the line.
     void Initial();
     void Release();
 

@@ -23,7 +23,8 @@ Sinks& sinks() {
 }
 
 constexpr std::array kLevelNames{"info", "warning", "error"};
-constexpr std::array kAssetNames{"picture", "sprite sheet", "font", "sound", "text", "layout", "layout binding"};
+constexpr std::array kAssetNames{"picture", "sprite sheet", "font",           "sound",
+                                 "text",    "layout",       "layout binding", "table"};
 
 }  // namespace
 

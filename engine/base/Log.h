@@ -10,7 +10,7 @@
 namespace engine {
 
 enum class LogLevel { Info, Warning, Error };
-enum class Asset { Picture, Sheet, Font, Sound, Text, Layout, Binding };
+enum class Asset { Picture, Sheet, Font, Sound, Text, Layout, Binding, Table };
 
 using LogSink = std::function<void(LogLevel, std::string_view line)>;
 using MissingAssetSink = std::function<void(Asset, std::string_view name)>;

@@ -23,7 +23,9 @@ void gainExp(Turn& turn, int exp) {
     Player& player = turn.player;
     add(player.exp, exp);
     while (true) {
-        const int needed = turn.tables.row(TableId::HumanLevel, player.level).integer(HumanLevel::Exp);
+        // A level that the table lacks would read as needing nothing, and lose what the player has.
+        const int needed =
+            require(turn.tables.row(TableId::HumanLevel, player.level), Text::RequestRefused).integer(HumanLevel::Exp);
         const Row next = turn.tables.row(TableId::HumanLevel, player.level + 1);
         if (!next) player.exp = std::min(player.exp, needed);
         if (!next || player.exp < needed) return;

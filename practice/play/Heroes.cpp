@@ -30,7 +30,10 @@ int heroLevelLimit(const Tables& tables, const Player& owner) {
 
 // As the upgrade screen previews it: exactly filling the first bar is not yet a level, and the limit fills its bar.
 void gainHeroExp(Turn& turn, Hero& hero, int exp) {
-    const auto needed = [&] { return turn.tables.row(TableId::HeroExp, hero.level).integer(HeroExp::Exp); };
+    // A level that the table lacks would read as needing nothing, and lose what the hero has.
+    const auto needed = [&] {
+        return require(turn.tables.row(TableId::HeroExp, hero.level), Text::RequestRefused).integer(HeroExp::Exp);
+    };
     hero.exp += std::max(exp, 0);
     if (hero.exp <= needed()) return;
     const int limit = heroLevelLimit(turn.tables, turn.player);

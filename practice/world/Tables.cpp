@@ -12,8 +12,11 @@ Tables::Tables(const std::string& resources) {
     for (const TableFile& file : kTableFiles) {
         const std::string path = engine::concat(resources, "/phone/config/", file.name);
         const auto bytes = readFile(path);
-        if (!bytes || !mTables[file.id].CreateDBFromMemory(*bytes)) {
-            throw std::runtime_error("can't read the table " + path);
+        DBFile& table = mTables[file.id];
+        if (!bytes || !table.CreateDBFromMemory(*bytes)) {
+            const auto cut = table.cutShortAt();
+            throw std::runtime_error("can't read the table " + path +
+                                     (cut ? engine::concat(": it is cut short at line ", *cut) : ""));
         }
     }
 }

@@ -86,6 +86,28 @@ TEST_F(DBFileTest, ARepeatedKeyFailsTheLoadButKeepsTheRows) {
     EXPECT_FALSE(table.GetFieldsByIndexKey(3));
 }
 
+TEST_F(DBFileTest, ATableCutShortFailsAtItsLastLine) {
+    const std::string whole = "Level\tExp\tPoints\nINT\tINT\tINT\n1\t34\t20\n2\t40\t20\n";
+    for (const std::size_t end : {whole.size(), whole.size() - 1}) {
+        EXPECT_TRUE(table.CreateDBFromMemory(whole.substr(0, end))) << "a whole row needs no line ending";
+        EXPECT_FALSE(table.cutShortAt());
+    }
+    const std::pair<std::string, int> cuts[] = {{whole.substr(0, whole.size() - 4), 4},
+                                                {whole.substr(0, whole.find("2\t") + 2), 4},
+                                                {"Level\tExp\tPoints\nINT\tIN", 2}};
+    for (const auto& [bytes, line] : cuts) {
+        EXPECT_FALSE(table.CreateDBFromMemory(bytes)) << bytes;
+        EXPECT_EQ(table.cutShortAt(), line) << bytes;
+    }
+    EXPECT_THAT(keysOf(table), ElementsAre());
+    ASSERT_FALSE(table.CreateDBFromMemory(cuts[0].first));
+    EXPECT_THAT(keysOf(table), ElementsAre(1)) << "the rows before the cut stay";
+
+    EXPECT_TRUE(table.CreateDBFromMemory(whole + "3\t50\n#note"));
+    EXPECT_TRUE(table.CreateDBFromMemory("n\nINT\tINT\n1\t2\n3\t4\t5")) << "more cells are no cut";
+    EXPECT_FALSE(table.cutShortAt());
+}
+
 TEST_F(DBFileTest, BothHeaderLinesAreNeededAndEnough) {
     for (const char* bytes : {"", "names", "names\r\n\r\n"}) {
         ASSERT_TRUE(table.CreateDBFromMemory("n\nINT\n1"));

@@ -36,6 +36,14 @@ TEST_F(TableTextTest, AMissingTableIsEmptyAndAnUnknownOneIsNull) {
     EXPECT_EQ(configValue(ConfigKey{4}, 9), 9);
 }
 
+TEST_F(TableTextTest, ATableCutShortIsReportedWithItsLine) {
+    pack.write("HumanLevel.tab", "Level\tExp\nINT\tINT\n1\t34\n2");
+    tables.Release();
+    tables.Initial();
+    EXPECT_THAT(missing, ElementsAre("HumanLevel.tab, cut short at line 4"));
+    EXPECT_TRUE(findRow(TableId::HumanLevel, 1));
+}
+
 TEST_F(TableTextTest, OnlyATextWithoutARowIsReportedMissing) {
     EXPECT_EQ(langText(Text{1}, 5, "it"), "5% of it");
     EXPECT_EQ(langText(Text{1}), "%d%% of %s");

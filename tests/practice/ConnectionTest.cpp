@@ -1,4 +1,7 @@
+#include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <sstream>
 
 #include "engine/base/Log.h"
 #include "tests/practice/PracticeTest.h"
@@ -10,6 +13,27 @@ using testing::HasSubstr;
 using ConnectionTest = PracticeTest;
 
 constexpr const char* kSave = "practice/players/1.json";
+
+// The pack's tables in `copy`, with one of them changed.
+std::string packWith(const TempDir& copy, const std::string& table,
+                     const std::function<std::string(std::string)>& change) {
+    const std::string config = "phone/config/";
+    std::filesystem::create_directories(copy.path(config));
+    std::filesystem::copy(LUMO_PACK_DIR "/phone/config", copy.path(config));
+    copy.write(config + table, change(copy.read(config + table)));
+    return copy.path();
+}
+
+// The header and the rows of the first `levels` levels.
+std::string firstLevels(const std::string& table, int levels) {
+    std::istringstream rows(table);
+    std::string kept;
+    int line = 0;
+    for (std::string row; std::getline(rows, row);) {
+        if (++line <= 2 || std::stoi(row) <= levels) kept += row + '\n';
+    }
+    return kept;
+}
 
 TEST_F(ConnectionTest, RefusesBadNamesAndThenCreatesTheRole) {
     const std::string forbidden = "a" + tables.rows(TableId::Filter).front().text(Filter::Word);
@@ -115,6 +139,39 @@ TEST_F(ConnectionTest, ATakenPortOrAMissingPackIsReported) {
     noPack.resources = home.path();
     for (const auto& bad : {gamePortTaken, httpPortTaken, noPack}) {
         EXPECT_THROW(practice::PracticeServer{bad}, std::runtime_error);
+    }
+}
+
+TEST_F(ConnectionTest, ATableCutShortIsReportedWithItsLine) {
+    TempDir copy;
+    int line = 0;
+    const auto cutInHalf = [&](std::string table) {
+        table.resize(table.find('\t', table.size() / 2));
+        line = static_cast<int>(std::ranges::count(table, '\n')) + 1;
+        return table;
+    };
+    const practice::Options options{
+        .home = home.path(), .resources = packWith(copy, "HumanLevel.tab", cutInHalf), .seed = 1};
+    try {
+        practice::PracticeServer{options};
+        ADD_FAILURE() << "the server started";
+    } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(), HasSubstr(engine::concat("HumanLevel.tab: it is cut short at line ", line)));
+    }
+}
+
+TEST_F(ConnectionTest, ATurnThatNeedsALevelTheTableLacksIsRefused) {
+    const std::string before = client->picture();
+    for (const char* table : {"HumanLevel.tab", "HeroExp.tab"}) {
+        SCOPED_TRACE(table);
+        TempDir copy;
+        resources = packWith(copy, table, [](const std::string& whole) { return firstLevels(whole, 10); });
+        restart();
+        EXPECT_FALSE(fight(kFirstStage));
+        EXPECT_EQ(client->result(), Text::RequestRefused);
+        resources = LUMO_PACK_DIR;
+        restart();
+        EXPECT_EQ(client->picture(), before);
     }
 }
 

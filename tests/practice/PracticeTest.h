@@ -41,7 +41,7 @@ protected:
         client.reset();
         server.reset();
         server = std::make_unique<practice::PracticeServer>(
-            practice::Options{.home = home.path(), .resources = LUMO_PACK_DIR, .seed = 1, .simulatedClock = true});
+            practice::Options{.home = home.path(), .resources = resources, .seed = 1, .simulatedClock = true});
         client = std::make_unique<TestClient>(*server);
         if (const X_GUID role = client->askRole(userId); !role.isNone()) client->enter(role);
     }
@@ -124,6 +124,7 @@ protected:
 
     const practice::Tables& tables = packTables();
     TempDir home;
+    std::string resources = LUMO_PACK_DIR;
     std::string userId = "veteran";
     std::unique_ptr<practice::PracticeServer> server;
     std::unique_ptr<TestClient> client;

@@ -31,7 +31,8 @@ int main(int argc, char** argv) {
         app.add_option("scripts", scripts, "Played in turn; - is standard input, and the default")->type_name("FILE");
         app.add_option("--seed", options.seed, "Fixes the practice server's dice and the date")->type_name("N");
         app.add_flag("--realtime", options.realtime, "Follows the wall clock, for other servers");
-        app.add_flag("--strict", options.strict, "Fails on any missing picture, sound, font, text or layout binding");
+        app.add_flag("--strict", options.strict,
+                     "Fails on any missing picture, sound, font, text or layout binding, or a table cut short");
     };
     const auto play = [&](const desktop::Options& game) {
         std::vector<std::ifstream> files;

@@ -37,7 +37,8 @@ public:
 
     void Reset(unsigned id);
 
-    // False when a header line is missing, which leaves the table empty, or when a key repeats.
+    // False when a header line is missing, which leaves the table empty, when a key repeats, or when the data is cut
+    // short. The rows before a repeated key or a cut stay.
     bool CreateDBFromMemory(std::string_view bytes, const SkipListener& onSkipped = {});
     bool CreateDBFromMemory(const char* begin, const char* end) { return CreateDBFromMemory({begin, end}); }
 
@@ -52,6 +53,9 @@ public:
     unsigned GetDBFileID() const { return mId; }
     int GetRecordsNum() const { return mRecordCount; }
     int GetFieldsNum() const { return static_cast<int>(mTypes.size()); }
+    // The line, as an editor shows it, where the data ends in the middle of a row: the last line lacks its line ending
+    // and some of its cells. Nothing when the table is whole.
+    std::optional<int> cutShortAt() const { return mCutShortAt; }
     const std::vector<FIELD_TYPE>& columnTypes() const { return mTypes; }
 
     static bool isWholeNumber(FIELD_TYPE type) { return type == FIELD_TYPE::Int || type == FIELD_TYPE::UInt; }
@@ -62,6 +66,7 @@ private:
 
     unsigned mId;
     int mRecordCount = 0;
+    std::optional<int> mCutShortAt;
     std::vector<FIELD_TYPE> mTypes;
     std::vector<std::uint32_t> mCells;
     std::vector<std::string> mPool;
