@@ -113,12 +113,18 @@ void MainGame::ConnectServerDone(bool connected) {
         return AskRolelist();
     }
 
+    EndLogin(langText(Text::ConnectionFailed));
+}
+
+void MainGame::EndLogin(const std::string& reason) {
+    auto* network = NetworkSystem::GetSingleton();
+    if (!network) return;
     network->SetNetworkState(NetworkSystem::NET_WORK_STATE::Idle);
     network->DisconnectServer();
     // The logo itself comes only after the dialog's OK.
     mState = GAME_RUN_STATE::Logo;
     if (auto* scenes = SceneManger::GetSingleton()) {
-        auto* dialog = ModalDialogView::createDialog(langText(Text::ConnectionFailed), getDelegate(), DialogModel::Ok);
+        auto* dialog = ModalDialogView::createDialog(reason, getDelegate(), DialogModel::Ok);
         scenes->AddChildToScene(dialog, true);
     }
 }

@@ -25,6 +25,8 @@ public:
     void ConnectServer(const std::string& ip, int port);
     // The network's report, once for each attempt.
     void ConnectServerDone(bool connected);
+    // Disconnects, and shows the reason in the failed-connection dialog, whose OK leads back to the logo.
+    void EndLogin(const std::string& reason);
     void AskRolelist();
 
     // Returns to the screen where the fight began.

@@ -77,11 +77,44 @@ private:
     void move(std::string& value) override { here().get_to(value); }
 };
 
-void setAside(const std::string& path, std::string_view reason) {
-    std::string aside = path + ".damaged";
-    for (int copy = 2; fs::exists(aside); ++copy) aside = engine::concat(path, ".damaged", copy);
+std::string asideCopy(const std::string& path, int copy) {
+    return copy == 1 ? path + ".damaged" : engine::concat(path, ".damaged", copy);
+}
+
+std::string setAside(const std::string& path, std::string_view reason) {
+    int copy = 1;
+    while (fs::exists(asideCopy(path, copy))) ++copy;
+    std::string aside = asideCopy(path, copy);
     fs::rename(path, aside);
     engine::logError("practice server: ", path, " is damaged (", reason, ") and was set aside as ", aside);
+    return aside;
+}
+
+// Links the file, which was read or written whole, to the name of the previous save, in one step.
+void keepPrevious(const std::string& path) {
+    std::error_code error;
+    if (!fs::exists(path, error)) return;
+    const std::string previous = previousOf(path);
+    const std::string draft = previous + ".new";
+    fs::remove(draft, error);
+    fs::create_hard_link(path, draft, error);
+    if (error) fs::copy_file(path, draft, error);
+    if (!error) fs::rename(draft, previous, error);
+    if (error) throw std::runtime_error("can't keep " + previous + ": " + error.message());
+}
+
+// Missing, loaded, or damaged and set aside.
+Loading readInto(const std::string& path, const Fields& fields) {
+    const auto text = readFile(path);
+    if (!text) return {Loading::Outcome::Missing, {}};
+    try {
+        Json root = Json::parse(*text);
+        JsonReader reader(root);
+        fields(reader);
+        return {Loading::Outcome::Loaded, {}};
+    } catch (const std::exception& error) {
+        return {Loading::Outcome::Damaged, setAside(path, error.what())};
+    }
 }
 
 }  // namespace
@@ -90,22 +123,34 @@ void save(const std::string& path, const Fields& fields) {
     Json root = Json::object();
     JsonWriter writer(root);
     fields(writer);
+    keepPrevious(path);
     // A text that was cut to its field's width may end in half a character.
     replaceFile(path, root.dump(1, '\t', false, Json::error_handler_t::replace) + '\n');
 }
 
-bool load(const std::string& path, const Fields& fields) {
-    const auto text = readFile(path);
-    if (!text) return false;
-    try {
-        Json root = Json::parse(*text);
-        JsonReader reader(root);
-        fields(reader);
-        return true;
-    } catch (const std::exception& error) {
-        setAside(path, error.what());
-        return false;
+Loading load(const std::string& path, const Fields& fields) {
+    Loading current = readInto(path, fields);
+    if (current.outcome == Loading::Outcome::Loaded) return current;
+    const std::string previous = previousOf(path);
+    const Loading earlier = readInto(previous, fields);
+    if (earlier.outcome == Loading::Outcome::Loaded) {
+        const bool damaged = current.outcome == Loading::Outcome::Damaged;
+        engine::logWarning("practice server: ", path, damaged ? " was damaged" : " is missing",
+                           "; going on from the previous save, ", previous);
+        return {Loading::Outcome::Loaded, current.setAside};
     }
+    return current.outcome == Loading::Outcome::Damaged ? current : earlier;
+}
+
+std::string previousOf(const std::string& path) {
+    return path + ".previous";
+}
+
+std::optional<std::string> lastSetAside(const std::string& path) {
+    int copy = 0;
+    while (fs::exists(asideCopy(path, copy + 1))) ++copy;
+    if (copy == 0) return std::nullopt;
+    return asideCopy(path, copy);
 }
 
 void replaceFile(const std::string& path, std::string_view bytes) {

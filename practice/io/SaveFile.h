@@ -11,11 +11,23 @@ namespace practice {
 class Archive;
 using Fields = std::function<void(Archive&)>;
 
-// Throws std::runtime_error when the file can't be written.
+// Throws std::runtime_error when the file can't be written. The file that it replaces is kept beside it, as the
+// previous save.
 void save(const std::string& path, const Fields& fields);
-// False when there is no such file, or when it is damaged: then it is set aside and reported. `fields` may throw to
-// declare it damaged.
-bool load(const std::string& path, const Fields& fields);
+
+struct Loading {
+    enum class Outcome { Loaded, Missing, Damaged };
+    Outcome outcome;
+    std::string setAside;  // where a damaged file went
+};
+
+// Reads the file or, when it is missing or damaged, the previous save. A damaged file is set aside and reported.
+// `fields` may throw to declare a file damaged; a second reading goes into the state that the first one left, so
+// `fields` starts it afresh.
+Loading load(const std::string& path, const Fields& fields);
+std::string previousOf(const std::string& path);
+// The latest copy of the file that was set aside, if any.
+std::optional<std::string> lastSetAside(const std::string& path);
 
 void replaceFile(const std::string& path, std::string_view bytes);
 std::optional<std::string> readFile(const std::string& path);

@@ -7,16 +7,13 @@
 namespace practice {
 namespace {
 
-// The client's counters are 32 bits wide.
-constexpr std::int64_t kMostOfAnything = 2'000'000'000;
-
 void take(int& held, int amount, Text shortage) {
     require(held >= amount, shortage);
     held -= std::max(amount, 0);
 }
 
 void add(int& held, int amount) {
-    held = static_cast<int>(std::min(std::int64_t{held} + std::max(amount, 0), kMostOfAnything));
+    held = static_cast<int>(std::min(std::int64_t{held} + std::max(amount, 0), std::int64_t{kMostOfAnything}));
 }
 
 void gainExp(Turn& turn, int exp) {

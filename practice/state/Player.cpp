@@ -1,6 +1,8 @@
 #include "practice/state/Player.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 
 #include "practice/state/Archive.h"
@@ -13,6 +15,17 @@ template <class List>
 auto* findByGuid(List& list, X_GUID guid) {
     const auto found = std::ranges::find(list, guid, &List::value_type::guid);
     return found == list.end() ? nullptr : &*found;
+}
+
+// The client shows a level in 16 bits.
+constexpr int kHighestLevel = std::numeric_limits<std::int16_t>::max();
+
+bool isLevel(int level) {
+    return level >= 1 && level <= kHighestLevel;
+}
+
+bool isAmount(int amount) {
+    return amount >= 0 && amount <= kMostOfAnything;
 }
 
 // The high word keeps the players apart, and clear of the wood guardians, whose identities are their table ids.
@@ -149,6 +162,13 @@ StageRecord Player::stage(int id) const {
 void Player::check() const {
     if (number < 1 || name.empty() || level < 1 || heroes.empty() || heroes.size() > kMaxHeroes) {
         throw std::runtime_error("the player is incomplete");
+    }
+    const int amounts[] = {exp, coins, gems, wood, bearPoints, actionPoints.amount};
+    if (!isLevel(level) || !std::ranges::all_of(amounts, isAmount)) throw std::runtime_error("a value is out of range");
+    for (const Hero& hero : heroes) {
+        if (!isLevel(hero.level) || !isAmount(hero.exp) || !isAmount(hero.bearPoints)) {
+            throw std::runtime_error("a hero's value is out of range");
+        }
     }
     if (static_cast<std::size_t>(grove.guardianPlace) >= kTeamSize) throw std::runtime_error("the grove is unguarded");
     std::set<std::pair<EM_ITEM_CONTAINER_TYPE, int>> places;

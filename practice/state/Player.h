@@ -20,6 +20,9 @@ namespace practice {
 
 class Archive;
 
+// The client's counters are 32 bits wide: no amount grows beyond this.
+inline constexpr int kMostOfAnything = 2'000'000'000;
+
 // A piece of equipment or a stack. Here and below, a kind is a table id.
 struct Item {
     X_GUID guid;

@@ -41,7 +41,12 @@ Fields bookFields(std::map<std::string, int>& userIds) {
 
 AccountBook::AccountBook(std::string path, std::string signingKey)
     : mPath(std::move(path)), mSigningKey(std::move(signingKey)) {
-    if (!load(mPath, bookFields(mUserIds))) mUserIds.clear();
+    const Fields fields = bookFields(mUserIds);
+    const auto fresh = [&](Archive& archive) {
+        mUserIds.clear();
+        fields(archive);
+    };
+    if (load(mPath, fresh).outcome != Loading::Outcome::Loaded) mUserIds.clear();
 }
 
 std::string AccountBook::answer(const WebRequest& request) {

@@ -97,8 +97,14 @@ bool Gateway::answer(ClientId client, const CGAskRolelistPacket& request) {
         mWorld.send(client, gameResult(Text::VersionRefused, kVersionIsRefused));
         return true;
     }
+    const Player* player = mWorld.findUser(request.userId.view());
+    if (const auto lost = player ? std::nullopt : mWorld.findUnreadable(request.userId.view())) {
+        // Not a role to create afresh: the client tells the player where the damaged save is.
+        mWorld.send(client, gameResult(Text::SaveUnreadable, *lost));
+        return true;
+    }
     mLogins[client] = {request.userId.str(), kNoGuid};
-    sendRole(client, mWorld.findUser(request.userId.view()));
+    sendRole(client, player);
     return true;
 }
 

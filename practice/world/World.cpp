@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <regex>
+#include <set>
 
 #include "core/table/NumberText.h"
 #include "engine/base/Log.h"
@@ -14,12 +16,39 @@ namespace {
 // Monday 6 January 2025 at eight, by the server's clock.
 constexpr Seconds kFirstMorning = 1'736'121'600;
 
+constexpr std::string_view kSaveExtension = ".json";
+
 Fields saveFields(Player& player, Seconds& savedAt) {
     return [&](Archive& archive) {
         archive("savedAt", savedAt);
         player.fields(archive);
         player.check();
     };
+}
+
+// Each reading starts from a new player, so that nothing of a damaged save is left over.
+Fields loadFields(Player& player, Seconds& savedAt) {
+    return [&](Archive& archive) {
+        player = {};
+        savedAt = 0;
+        saveFields(player, savedAt)(archive);
+    };
+}
+
+// The save that a file of the folder belongs to: itself, or the one that it was kept for or set aside from.
+std::optional<std::filesystem::path> saveOf(const std::filesystem::path& file) {
+    const std::string name = file.filename().string();
+    if (name.ends_with(kSaveExtension)) return file;
+    const auto end = name.find(engine::concat(kSaveExtension, "."));
+    if (end == std::string::npos) return std::nullopt;
+    return file.parent_path() / name.substr(0, end + kSaveExtension.size());
+}
+
+// The user id in what is left of a damaged save, or nothing when it can't be made out.
+std::string ownerIn(const std::string& bytes) {
+    static const std::regex kUserId(R"pattern("userId"\s*:\s*"([ !#-~]*)")pattern");
+    std::smatch found;
+    return std::regex_search(bytes, found, kUserId) ? found[1].str() : std::string();
 }
 
 }  // namespace
@@ -39,17 +68,32 @@ World::World(const Tables& tables, std::string folder, std::uint64_t seed, Clien
 
 void World::loadPlayers() {
     std::filesystem::create_directories(mFolder);
-    const std::vector<std::filesystem::path> files(std::filesystem::directory_iterator(mFolder), {});
-    for (const auto& file : files) {
+    std::set<std::filesystem::path> saves;
+    for (const auto& file : std::filesystem::directory_iterator(mFolder)) {
         // The number of a save that was set aside is not given out again, so the save can be mended and put back.
-        mLastNumber = std::max(mLastNumber, leadingInteger(file.filename().string()));
-        Player player;
-        Seconds savedAt = 0;
-        if (file.extension() != ".json" || !load(file, saveFields(player, savedAt))) continue;
+        mLastNumber = std::max(mLastNumber, leadingInteger(file.path().filename().string()));
+        if (const auto save = saveOf(file.path())) saves.insert(*save);
+    }
+    for (const auto& save : saves) loadPlayer(save);
+}
+
+void World::loadPlayer(const std::string& path) {
+    Player player;
+    Seconds savedAt = 0;
+    const Loading loading = load(path, loadFields(player, savedAt));
+    if (loading.outcome == Loading::Outcome::Loaded) {
         mNow = std::max(mNow, savedAt);
         mLastNumber = std::max(mLastNumber, player.number);
         mPlayers.emplace(player.guid(), player);
+        return;
     }
+    // No good save is left. Its owner is told so, until the damaged file is mended or taken away.
+    const auto aside = loading.outcome == Loading::Outcome::Damaged ? loading.setAside : lastSetAside(path);
+    if (!aside) return;
+    const auto bytes = readFile(*aside);
+    mUnreadable.push_back(
+        {leadingInteger(std::filesystem::path(path).filename().string()), ownerIn(bytes.value_or(""))});
+    engine::logError("practice server: no good save is left of ", path, "; the damaged one is ", *aside);
 }
 
 void World::save(Player& player) const {
@@ -80,6 +124,13 @@ const Player* World::findUser(std::string_view userId) const {
         if (entry.second.userId == userId) return &entry.second;
     }
     return nullptr;
+}
+
+std::optional<int> World::findUnreadable(std::string_view userId) const {
+    for (const Unreadable& save : mUnreadable) {
+        if (save.owner == userId || save.owner.empty()) return save.number;
+    }
+    return std::nullopt;
 }
 
 bool World::isNameTaken(std::string_view name) const {

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,9 @@ public:
     const Player* findPlayer(X_GUID guid) const;
     const Player* findUser(std::string_view userId) const;
     bool isNameTaken(std::string_view name) const;
+    // The number of the user's save when none of it could be read. A save whose owner can't be made out is taken
+    // for anyone's who has no player.
+    std::optional<int> findUnreadable(std::string_view userId) const;
 
     // Null when the new player can't be saved.
     const Player* createPlayer(std::string userId, std::string name);
@@ -50,7 +54,13 @@ private:
         Turn::Step sequel;
     };
 
+    struct Unreadable {
+        int number;
+        std::string owner;  // empty when it can't be made out
+    };
+
     void loadPlayers();
+    void loadPlayer(const std::string& path);
     void save(Player& player) const;
     void passTime(X_GUID guid);
     std::optional<Failure> attempt(Player& player, const Turn::Step& step);
@@ -66,6 +76,7 @@ private:
     Seconds mNow;
     int mLastNumber = 0;
     std::map<X_GUID, Player> mPlayers;
+    std::vector<Unreadable> mUnreadable;
     std::map<X_GUID, ClientId> mPlaying;
 };
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <regex>
 #include <sstream>
 
 #include "engine/base/Log.h"
@@ -198,29 +199,70 @@ TEST_F(ConnectionTest, ATurnThatCannotBeSavedIsUndone) {
     EXPECT_EQ(client->result(), Text::GiftCodeAccepted);
 }
 
-TEST_F(ConnectionTest, ADamagedSaveIsSetAsideAndReported) {
-    const std::string sound = home.read(kSave);
-    const auto with = [&](std::string_view before, std::string_view after) {
-        return std::string(sound).replace(sound.find(before), before.size(), after);
+// A save cut in half, one that is no save, a word for a number, and values that no play leads to.
+std::vector<std::string> damagesOf(const std::string& sound) {
+    const auto with = [&](const std::string& field, const std::string& value) {
+        const std::regex number(engine::concat("\"", field, "\": -?[0-9]+"));
+        return std::regex_replace(sound, number, engine::concat("\"", field, "\": ", value),
+                                  std::regex_constants::format_first_only);
     };
-    const std::string damages[] = {sound.substr(0, sound.size() / 2), "[]",
-                                   with("\"gems\": 3000", "\"gems\": \"many\""), with("\"slot\": 0", "\"slot\": 9999"),
-                                   with("\"gems\": 3000", "\"gems\": 30000000000")};
+    return {sound.substr(0, sound.size() / 2),
+            "[]",
+            with("gems", "\"many\""),
+            with("slot", "9999"),
+            with("gems", "30000000000"),
+            with("level", "100000"),
+            with("coins", "-5")};
+}
+
+TEST_F(ConnectionTest, ADamagedSaveIsSetAsideAndThePreviousOneTakesItsPlace) {
+    const std::string before = client->picture();
+    redeem("LANTERN");
+    ASSERT_EQ(client->result(), Text::GiftCodeAccepted);
     std::string log;
-    const auto earlierSink = engine::setLogSink([&](engine::LogLevel, std::string_view line) { log = line; });
+    const auto earlierSink = engine::setLogSink([&](engine::LogLevel, std::string_view line) { log += line; });
     int copy = 0;
-    for (const std::string& damaged : damages) {
+    for (const std::string& damaged : damagesOf(home.read(kSave))) {
+        log.clear();
         home.write(kSave, damaged);
         restart();
         const std::string aside = engine::concat(kSave, ".damaged", ++copy == 1 ? "" : std::to_string(copy));
-        EXPECT_TRUE(client->askRole("veteran").isNone());
         EXPECT_EQ(home.read(aside), damaged);
         EXPECT_THAT(log, HasSubstr(aside));
+        EXPECT_THAT(log, HasSubstr("going on from the previous save"));
+        EXPECT_EQ(client->picture(), before) << copy;
     }
     engine::setLogSink(earlierSink);
+}
 
-    playAsNewPlayer();
-    EXPECT_FALSE(home.has(kSave));
+TEST_F(ConnectionTest, WithNoGoodSaveLeftTheLoginIsRefusedUntilTheDamagedOneIsTakenAway) {
+    const std::string sound = home.read(kSave);
+    const std::string aside = engine::concat(kSave, ".damaged");
+    const std::pair<std::string, bool> damages[] = {{damagesOf(sound)[2], true}, {"\x93\x01noise", false}};
+    for (const auto& [damaged, ownerKnown] : damages) {
+        home.write(kSave, damaged);
+        std::filesystem::remove(home.path(kSave) + ".previous");
+        for (int start = 0; start < 2; ++start) {
+            restart();
+            TestClient returning(*server);
+            EXPECT_TRUE(returning.askRole(userId).isNone());
+            EXPECT_EQ(returning.result(), Text::SaveUnreadable);
+            EXPECT_EQ(returning.answer<GCGameResultPacket>().parameter, 1);
+            returning.createRole(userId, "Afresh");
+            EXPECT_FALSE(returning.isConnected());
+            EXPECT_EQ(home.read(aside), damaged);
+        }
+        TestClient other(*server);
+        EXPECT_TRUE(other.askRole("other").isNone());
+        EXPECT_EQ(other.result().has_value(), !ownerKnown) << "a save of no known owner may be anyone's";
+        std::filesystem::remove(home.path(aside));
+    }
+
+    restart();
+    EXPECT_FALSE(client->result()) << "once the damaged save is taken away, the player may start afresh";
+    client->createRole(userId, "Afresh");
+    client->enter(client->answer<GCRetRolelistPacket>().role);
+    EXPECT_EQ(client->detail.level, 1);
 }
 
 }  // namespace

@@ -94,6 +94,21 @@ TEST_F(Entry, ARefusedConnectionLeadsBackToTheLogo) {
     play("until loginUi\ntap loginenterhover.png\nuntil placardUI");
 }
 
+TEST_F(Entry, ASaveThatCanNotBeReadIsShownAndNotTakenForANewPlayer) {
+    home.copyFixture("veteran");
+    home.write("practice/players/1.json", "{\"number\": 1, \"userId\": \"veteran\", \"lev");
+    launch();
+    play(R"(until loginUi
+            tap loginenterhover.png
+            until "Your progress could not be read."
+            expect "practice/players/1.json.damaged"
+            wait 3
+            expect not "For a thousand years"
+            expect not selectRoleUi
+            tap n_dailog_ok.png
+            until loginUi)");
+}
+
 TEST_F(Entry, ADroppedConnectionLeadsBackToTheLogo) {
     launch("veteran");
     const std::string logIn = "until loginUi\ntap loginenterhover.png\nuntil placardUI";

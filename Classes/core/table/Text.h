@@ -279,6 +279,8 @@ enum class Text : int {
     ChatPlaceholder = 1803,
     TrialTerms = 1804,    // %d level, %d action points
     AltarOpensAt = 1805,  // %d level
+    // A result that only the practice server sends, in place of the role, when none of a player's save can be read.
+    SaveUnreadable = 1806,  // %d save number
 };
 
 // A later line of a run of texts, such as a page of the introduction.

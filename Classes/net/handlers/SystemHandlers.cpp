@@ -1,5 +1,6 @@
 #include "net/handlers/SystemHandlers.h"
 
+#include "app/MainGame.h"
 #include "core/EventArguments.h"
 #include "core/EventSystem.h"
 #include "core/SoundSystem.h"
@@ -47,6 +48,11 @@ void GCGameResultPacketHandler::Execute(const GCGameResultPacket& packet) {
     const auto code = static_cast<Text>(packet.code);
     if (code == Text::NoCoinsForActionPoints) return pushEvent(GAME_EVENT_USER_INFO_BUY_ACTION);
 
+    // The player can't go on from a save that can't be read, and must learn where it is.
+    if (code == Text::SaveUnreadable) {
+        if (MainGame* game = MainGame::GetSingleton()) game->EndLogin(langText(code, packet.parameter));
+        return;
+    }
     // A refused version gets a notice of its own.
     const bool versionRefused = code == Text::VersionRefused && packet.parameter == 1;
     if (!versionRefused) showTip(UtilTools::findLangText(packet.code));
