@@ -1,5 +1,6 @@
 #include "engine/service/AssetUpdater.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::uint64_t kMaxVersionSize = 256;
+constexpr std::size_t kLongestVersion = 64;
 constexpr int kComplete = 100;
 
 template <class Task>
@@ -28,6 +30,12 @@ void postTo(const std::weak_ptr<AssetUpdater*>& updater, Task task) {
     RenderThread::post([updater, task] {
         if (const auto alive = updater.lock()) task(**alive);
     });
+}
+
+// A version names a package and is kept in the settings, so it is a short line of printable characters.
+bool isVersion(std::string_view text) {
+    const auto printable = [](char character) { return character >= ' ' && character <= '~'; };
+    return !text.empty() && text.size() <= kLongestVersion && std::ranges::all_of(text, printable);
 }
 
 bool copyTree(const std::string& from, const std::string& to, fs::copy_options how) {
@@ -150,10 +158,11 @@ bool AssetUpdater::checkUpdate() {
     const auto response = transfer.perform();
 
     const auto newest = response.body.substr(0, response.body.find_last_not_of(" \t\r\n") + 1);
-    mCheckFailed = newest.empty();
-    mNewVersion = newest == version() ? std::string() : newest;
+    mCheckFailed = !isVersion(newest);
+    mNewVersion = mCheckFailed || newest == version() ? std::string() : newest;
     if (mCheckFailed) {
-        logWarning("can't fetch the version file: ", response.succeeded ? "it is empty" : response.error);
+        const char* fault = newest.empty() ? "it is empty" : "it holds no version";
+        logWarning("can't fetch the version file: ", response.succeeded ? fault : response.error);
         report(ErrorCode::Network);
     } else if (mNewVersion.empty()) {
         report(ErrorCode::NoNewVersion);

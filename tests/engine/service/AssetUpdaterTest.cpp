@@ -107,11 +107,14 @@ TEST_F(AssetUpdaterTest, WhatIsNotAVersionIsANetworkError) {
     server.serve("/moved", "3", 302);
     server.serve("/empty", "");
     server.serve("/page", std::string(5'000, 'x'));
+    server.serve("/long", std::string(65, 'x'));
+    server.serve("/noise", noise(100));
+    server.serve("/control", "2\x01");
     server.stall("/silent");
     updater->setConnectionTimeout(1);
-    for (const auto& url :
-         {server.url("/error"), server.url("/moved"), server.url("/empty"), server.url("/page"), server.url("/silent"),
-          TestHttpServer::deadUrl(), "file://" + home.path("store/kept.tab")}) {
+    for (const auto& url : {server.url("/error"), server.url("/moved"), server.url("/empty"), server.url("/page"),
+                            server.url("/long"), server.url("/noise"), server.url("/control"), server.url("/silent"),
+                            TestHttpServer::deadUrl(), "file://" + home.path("store/kept.tab")}) {
         SCOPED_TRACE(url);
         errors.clear();
         updater->setVersionFileUrl(url);
