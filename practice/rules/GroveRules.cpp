@@ -195,9 +195,11 @@ void setDefenders(Turn& turn, const CGWoodSetMatrixPacket& request) {
 // Wood from elsewhere may exceed the capacity; the grove then adds none.
 void harvestUntil(Turn& turn, Seconds time) {
     Grove& grove = turn.player.grove;
+    const Row row = levelRow(turn.tables, grove);
+    // Without its level's row the grove would seem to grow nothing, and the time would be lost; it waits instead.
+    if (!row) return;
     const Seconds harvests = std::max<Seconds>(time - grove.lastHarvest, 0) / kHarvestPeriod;
     grove.lastHarvest += harvests * kHarvestPeriod;
-    const Row row = levelRow(turn.tables, grove);
     const std::int64_t grown = harvests * row.integer(Wood::Production) / kHarvestsPerHour;
     const int room = row.integer(Wood::Capacity) - turn.player.wood;
     give(turn, {.wood = static_cast<int>(std::min<std::int64_t>(grown, room))});

@@ -176,6 +176,20 @@ TEST_F(ConnectionTest, ATurnThatNeedsALevelTheTableLacksIsRefused) {
     }
 }
 
+TEST_F(ConnectionTest, AGroveWhoseLevelTheTableLacksKeepsItsTimeForLater) {
+    TempDir copy;
+    resources = packWith(copy, "Wood.tab", [](const std::string& whole) { return firstLevels(whole, 5); });
+    restart();
+    const std::string harvested = "\"lastHarvest\": 1736121600";
+    ASSERT_THAT(home.read(kSave), HasSubstr(harvested));
+    server->advanceClock(3 * practice::kHour * 1000);
+    client->receive();
+    EXPECT_THAT(home.read(kSave), HasSubstr(harvested));
+    // On the whole pack, the harvest that waited would change what a restart shows.
+    resources = LUMO_PACK_DIR;
+    client.reset();
+}
+
 TEST_F(ConnectionTest, WhatTheClientHasSeenIsOnDiskWhileTheServerStillRuns) {
     ASSERT_TRUE(fight(kFirstStage));
     TempDir copy;
