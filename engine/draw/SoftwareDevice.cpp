@@ -109,10 +109,10 @@ void SoftwareDevice::handle(const Quad& quad, bool draws) {
     const bool upright = std::abs(quad.across.y) < kLean && std::abs(quad.down.x) < kLean;
     const float skew = std::abs(quad.across.x * quad.down.x + quad.across.y * quad.down.y);
 
-    if (upright && (!quad.texture || isCopyable(quad))) {
-        drawUpright(quad, draws);
-    } else if (const Quad part = upright ? visiblePart(quad, outputSize()) : Quad{}; isCopyable(part)) {
-        drawUpright(part, draws);
+    if (upright) {
+        // What shows of an upright quad is no larger than the output and a texel at each edge, so it is always copied:
+        // SDL's own drawing of a large textured triangle runs past its pictures.
+        drawUpright(!quad.texture || isCopyable(quad) ? quad : visiblePart(quad, outputSize()), draws);
     } else if (isCopyable(quad) && skew <= kSquareness * quad.across.length() * quad.down.length()) {
         drawRotated(quad, draws);
     } else if (draws) {

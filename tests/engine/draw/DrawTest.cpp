@@ -118,6 +118,19 @@ TEST_F(DrawTest, ASlantedSpriteLeavesTheCornersOfItsBoxClear) {
     EXPECT_EQ(lettersAt({{20, 27}, {27, 20}, {20, 13}, {13, 20}, {31, 31}}), "RGWBK");
 }
 
+TEST_F(DrawTest, APictureThatFillsTheLargestFrameIsDrawnLikeAnyOther) {
+    // What shows of a picture that overhangs the frame is as large as the frame, and larger than a copy may be.
+    constexpr int kLargest = 4'096;
+    constexpr int kNear = 10;
+    constexpr int kFar = kLargest - kNear;
+    constexpr int kQuarter = 320;
+    writePicture("large.png", {"RG", "BW"}, kQuarter);
+    TestRenderer large{kLargest, kLargest};
+    put(Sprite::create("large.png"), {-kSide / 10.0f, -kSide / 10.0f})->setScale(kSide * 1.2f / (2 * kQuarter));
+    frame = large.drawFrame();
+    EXPECT_EQ(lettersAt({{kNear, kFar}, {kFar, kFar}, {kFar, kNear}, {kNear, kNear}}), "RGWB");
+}
+
 TEST_F(DrawTest, DecodedPicturesKeepToTheirBudgetAndAreDecodedAgainWhenNeeded) {
     Sprite* sprite = addCentered("quarters.png");
     sprite->frame().texture->decodeAhead();
