@@ -1,7 +1,10 @@
 #include "desktop/JavaPart.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <random>
 #include <stdexcept>
+#include <string_view>
 
 #include <fmt/core.h>
 
@@ -16,20 +19,43 @@
 namespace desktop {
 namespace {
 
+constexpr std::size_t kDeviceIdLength = 32;
+constexpr std::string_view kSpace = " \t\r\n";
+
 std::string randomId() {
     std::random_device random;
     return fmt::format("{:08x}{:08x}{:08x}{:08x}", random(), random(), random(), random());
 }
 
-// The id is the player's only credential, so one that can't be read is never replaced.
+// Of the form that randomId() makes.
+bool isDeviceId(std::string_view text) {
+    const auto isHexDigit = [](char letter) {
+        return (letter >= '0' && letter <= '9') || (letter >= 'a' && letter <= 'f');
+    };
+    return text.size() == kDeviceIdLength && std::ranges::all_of(text, isHexDigit);
+}
+
+std::string_view trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(kSpace);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(kSpace) + 1 - first);
+}
+
+// The id is the player's only credential, so one that can't be read is never replaced, nor cut to a form it lacks.
 std::string deviceId(const std::string& path) {
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) {
+        throw std::runtime_error(
+            fmt::format("{} is a folder, not a device id; restore the id, or remove the folder to start afresh", path));
+    }
     if (!engine::Files::exists(path) && !engine::Files::writePath(path, randomId() + '\n')) {
         throw std::runtime_error("can't write " + path);
     }
     const auto content = engine::Files::readPath(path).value_or("");
-    auto id = content.substr(0, content.find_first_of(" \t\r\n"));
-    if (id.empty()) throw std::runtime_error(path + " holds no device id; restore it, or remove it to start afresh");
-    return id;
+    const std::string_view id = trimmed(content);
+    if (!isDeviceId(id))
+        throw std::runtime_error(path + " holds no device id; restore it, or remove it to start afresh");
+    return std::string(id);
 }
 
 }  // namespace

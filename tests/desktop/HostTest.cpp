@@ -1,10 +1,14 @@
+#include <filesystem>
+
 #include <gmock/gmock.h>
 
 #include "app/Game.h"
 #include "core/Tables.h"
+#include "core/platform/JavaMethods.h"
 #include "core/table/Columns.h"
 #include "core/table/TableId.h"
 #include "desktop/Host.h"
+#include "desktop/JavaPart.h"
 #include "engine/service/UserStore.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/TestHttpServer.h"
@@ -49,6 +53,47 @@ TEST_F(HostTest, AHomeKeepsItsDeviceIdAndSettingsAndHoldsOneGame) {
     options.game.home = home.path("another");
     launch();
     EXPECT_NE(deviceId(), id);
+}
+
+// The form of an id is the game's own, and an id of another form is neither taken nor cut.
+TEST(DeviceId, OnlyAnIdOfTheGamesOwnFormIsTaken) {
+    const std::string id = "0123456789abcdef0123456789abcdef";
+    const struct {
+        std::string content;
+        bool taken;
+    } cases[] = {
+        {id + "\n", true},
+        {"\t" + id + " \r\n", true},
+        {"", false},
+        {"\x9c\xfe\x01\x7f random bytes", false},
+        {"0123456789ABCDEF0123456789ABCDEF", false},
+        {"0123456789abcdéf0123456789abcdef", false},
+        {id + "0", false},
+        {id + " and more", false},
+        {id.substr(1), false},
+    };
+    TempDir folder;
+    const desktop::Home home(folder.path());
+    const auto complaint = [&] {
+        try {
+            desktop::JavaPart java(home, false);
+            const auto* taken = dynamic_cast<engine::JavaString*>(java.callStatic(kAppClass, java::kGetDeviceUuid));
+            return taken && taken->text() == id ? std::string() : "not the id in the file";
+        } catch (const std::runtime_error& error) {
+            return std::string(error.what());
+        }
+    };
+    const std::string refusal =
+        folder.path("device-id") + " holds no device id; restore it, or remove it to start afresh";
+    for (const auto& [content, taken] : cases) {
+        folder.write("device-id", content);
+        EXPECT_EQ(complaint(), taken ? "" : refusal) << content;
+        EXPECT_EQ(folder.read("device-id"), content) << "never replaced";
+    }
+
+    std::filesystem::remove(folder.path("device-id"));
+    std::filesystem::create_directory(folder.path("device-id"));
+    EXPECT_THAT(complaint(), HasSubstr("device-id is a folder, not a device id"));
 }
 
 TEST_F(HostTest, TheServerTableLeadsToThePracticeServerUntilAnUpdateReplacesIt) {

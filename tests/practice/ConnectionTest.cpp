@@ -62,7 +62,7 @@ TEST_F(ConnectionTest, RefusesBadNamesAndThenCreatesTheRole) {
 
 TEST_F(ConnectionTest, RefusesAnotherClientVersion) {
     TestClient old(*server);
-    EXPECT_TRUE(old.askRole("veteran", "1.0.3").isNone());
+    EXPECT_TRUE(old.askRole(kVeteranId, "1.0.3").isNone());
     EXPECT_EQ(old.result(), Text::VersionRefused);
     EXPECT_EQ(old.answer<GCGameResultPacket>().parameter, 1);
 }
@@ -77,7 +77,7 @@ TEST_F(ConnectionTest, NobodyEntersAnotherUsersRole) {
 
 TEST_F(ConnectionTest, ASecondLoginTakesOverFromTheFirst) {
     auto second = std::make_unique<TestClient>(*server);
-    second->enter(second->askRole("veteran"));
+    second->enter(second->askRole(kVeteranId));
     client->receive();
     EXPECT_EQ(client->result(), Text::AlreadyLoggedIn);
     EXPECT_FALSE(client->isConnected());
@@ -127,7 +127,7 @@ TEST_F(ConnectionTest, RefusesAndDropsConnectionsOnDemand) {
     server->dropConnections();
     client->receive();
     EXPECT_FALSE(client->isConnected());
-    EXPECT_FALSE(TestClient(*server).askRole("veteran").isNone());
+    EXPECT_FALSE(TestClient(*server).askRole(kVeteranId).isNone());
 }
 
 TEST_F(ConnectionTest, ATakenPortOrAMissingPackIsReported) {
@@ -197,7 +197,7 @@ TEST_F(ConnectionTest, WhatTheClientHasSeenIsOnDiskWhileTheServerStillRuns) {
     practice::PracticeServer second(
         {.home = copy.path(), .resources = LUMO_PACK_DIR, .seed = 1, .simulatedClock = true});
     TestClient returning(second);
-    returning.enter(returning.askRole("veteran"));
+    returning.enter(returning.askRole(kVeteranId));
     EXPECT_EQ(returning.picture(), client->picture());
 }
 

@@ -22,6 +22,7 @@ protected:
     static constexpr int kNix = 6;
     static constexpr int kIronSword = 10000101;
     static constexpr int kFirstStage = 100001;
+    static constexpr std::string_view kVeteranId = "7665746572616e000000000000000001";
 
     PracticeTest() {
         home.copyFixture("veteran");
@@ -125,7 +126,7 @@ protected:
     const practice::Tables& tables = packTables();
     TempDir home;
     std::string resources = LUMO_PACK_DIR;
-    std::string userId = "veteran";
+    std::string userId{kVeteranId};
     std::unique_ptr<practice::PracticeServer> server;
     std::unique_ptr<TestClient> client;
 };

@@ -47,14 +47,14 @@ TEST_F(WebTest, CreditsEachOrderOnce) {
     };
     const int gems = *client->detail.gem;
     EXPECT_EQ(deliver(bill, "nobody", product), "-1");
-    EXPECT_EQ(deliver(bill + 1, "veteran", product), "-2");
-    EXPECT_EQ(deliver(bill, "veteran", "other"), "-3");
-    EXPECT_EQ(deliver(bill, "veteran", product), "0");
+    EXPECT_EQ(deliver(bill + 1, kVeteranId, product), "-2");
+    EXPECT_EQ(deliver(bill, kVeteranId, "other"), "-3");
+    EXPECT_EQ(deliver(bill, kVeteranId, product), "0");
     client->receive();
     EXPECT_EQ(client->detail.gem, gems + charge.integer(Charge::Gems));
 
     restart();
-    EXPECT_EQ(deliver(bill, "veteran", product), "-4");
+    EXPECT_EQ(deliver(bill, kVeteranId, product), "-4");
 }
 
 }  // namespace

@@ -96,7 +96,8 @@ TEST_F(Entry, ARefusedConnectionLeadsBackToTheLogo) {
 
 TEST_F(Entry, ASaveThatCanNotBeReadIsShownAndNotTakenForANewPlayer) {
     home.copyFixture("veteran");
-    home.write("practice/players/1.json", "{\"number\": 1, \"userId\": \"veteran\", \"lev");
+    const std::string save = home.read("practice/players/1.json");
+    home.write("practice/players/1.json", save.substr(0, save.find("\"level\"")));
     launch();
     play(R"(until loginUi
             tap loginenterhover.png
