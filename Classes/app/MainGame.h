@@ -23,7 +23,8 @@ public:
     void SetGameMainProState(GAME_RUN_STATE state);
 
     void ConnectServer(const std::string& ip, int port);
-    // The network's report, once for each attempt.
+    // The network's report, once for each attempt, and once more, as a failure, for a connection that is lost or goes
+    // unanswered before the role list.
     void ConnectServerDone(bool connected);
     // Disconnects, and shows the reason in the failed-connection dialog, whose OK leads back to the logo.
     void EndLogin(const std::string& reason);

@@ -15,6 +15,8 @@ namespace {
 constexpr std::size_t kFirstInputSize = 262'144;
 constexpr SocketStream::RingSize kOutputSize{1'048'576, 2'097'152};
 constexpr std::uint64_t kConnectTimeLimitMs = 2'999;
+// A server that has taken the connection but gives no role list in this time is given up, as if it had refused.
+constexpr std::uint64_t kRoleListTimeLimitMs = 10'000;
 constexpr std::uint64_t kRepeatPauseMs = 1'500;
 
 std::uint64_t now() {
@@ -57,6 +59,7 @@ void NetworkSystem::Initial() {
 void NetworkSystem::Release() {
     DisconnectServer();
     mConnection.reset();
+    mRoleListAskedTime.reset();
     mLastSendTimes.clear();
     mState = NET_WORK_STATE::Idle;
     mInitialised = false;
@@ -75,6 +78,7 @@ void NetworkSystem::ConnectServer(std::string_view ip, int port) {
     if (!mInitialised || !SystemTimer::GetSingleton()) return;
     DisconnectServer();
     mConnection.reset();
+    mRoleListAskedTime.reset();
     mConnectStartTime = now();
     mAttempt = std::make_unique<ConnectAttempt>(std::string(ip), port);
     mState = NET_WORK_STATE::Connecting;
@@ -115,7 +119,10 @@ void NetworkSystem::tickConnecting() {
     if (!connected && now() <= mConnectStartTime + kConnectTimeLimitMs) return;
 
     mAttempt.reset();
-    if (connected) mConnection = std::make_shared<Connection>(std::move(socket));
+    if (connected) {
+        mConnection = std::make_shared<Connection>(std::move(socket));
+        mRoleListAskedTime = now();
+    }
     if (MainGame* game = MainGame::GetSingleton()) game->ConnectServerDone(connected);
 }
 
@@ -139,14 +146,26 @@ void NetworkSystem::tickWorking() {
     }
 
     connection->reader._ProcessPacketData(connection->stream.input(), [&](const Packet& packet) {
+        if (packet.GetPacketID() == PacketId::GCRetRolelist) mRoleListAskedTime.reset();
         PacketExecute::ExecutePacket(packet);
         return mConnection == connection;
     });
+    if (mConnection == connection && mRoleListAskedTime && now() > *mRoleListAskedTime + kRoleListTimeLimitMs) {
+        engine::logError("No role list within ", kRoleListTimeLimitMs, " ms");
+        failLogin();
+    }
 }
 
 void NetworkSystem::logOff() {
+    if (mRoleListAskedTime) return failLogin();
     DisconnectServer();
     Game::logOffCallBack();
+}
+
+// The player is shown what a failed connect shows, and the log-off follows its OK.
+void NetworkSystem::failLogin() {
+    mRoleListAskedTime.reset();
+    if (MainGame* game = MainGame::GetSingleton()) game->ConnectServerDone(false);
 }
 
 // Only the two fight requests are filtered: a double tap must not cost two fights.

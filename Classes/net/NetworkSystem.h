@@ -1,10 +1,12 @@
 // The one connection to the game server. It connects on a thread of its own; from then on each logic tick receives,
-// sends and hands the frames that arrived to their handlers, without ever blocking. It does not reconnect.
+// sends and hands the frames that arrived to their handlers, without ever blocking. It does not reconnect. Until the
+// role list has arrived, a connection that is lost or goes unanswered for too long counts as a failed connect.
 #pragma once
 
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "core/Singleton.h"
@@ -49,6 +51,7 @@ private:
     void tickConnecting();
     void tickWorking();
     void logOff();
+    void failLogin();
     bool isRepeat(PacketId id);
 
     bool mInitialised = false;
@@ -57,6 +60,8 @@ private:
     std::shared_ptr<Connection> mConnection;
     std::unique_ptr<ConnectAttempt> mAttempt;
     std::uint64_t mConnectStartTime = 0;
+    // From the connect until the role list arrives.
+    std::optional<std::uint64_t> mRoleListAskedTime;
     std::map<PacketId, std::uint64_t> mLastSendTimes;
 };
 

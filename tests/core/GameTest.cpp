@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "core/SettingData.h"
 #include "core/SystemTimer.h"
 #include "data/DataPool.h"
@@ -12,6 +14,7 @@
 #include "server/Common/Frame.h"
 #include "server/Common/Packets/Login/LoginPackets.h"
 #include "tests/core/GameFixture.h"
+#include "tests/support/Hex.h"
 #include "tests/support/LoopbackPeer.h"
 
 namespace {
@@ -183,6 +186,70 @@ TEST_F(GameTest, AFailedConnectionWaitsForTheDialogBeforeItStartsOver) {
 
     game().getDelegate()->dialogDidClick(0, dialog);
     EXPECT_THAT(takeEvents(), ElementsAre(GAME_EVENT_BATTLEFIELD_CLOSE, GAME_EVENT_LOGO_SHOW));
+}
+
+// Until the role list has arrived, a peer that stays silent, speaks no frames or hangs up fails the login as a refusal
+// would. After it, the peer's silence is no fault.
+TEST_F(GameTest, ALoginThatCannotFinishIsAFailedConnection) {
+    engine::SimulatedClock clock;
+    const auto frontDialog = [] {
+        return dynamic_cast<ModalDialogView*>(engine::TouchDispatcher::instance().frontNode());
+    };
+    const auto wait = [&](int ms) {
+        for (int tick = 0; tick < ms / 30 && !frontDialog(); ++tick) {
+            clock.advance(0.03);
+            Game::Tick(30);
+        }
+    };
+    const struct {
+        const char* peer;
+        std::function<void(LoopbackPeer&)> act;
+        int msToFailure;
+    } cases[] = {
+        {"silent", [](LoopbackPeer&) {}, 10'000},
+        {"no frames", [](LoopbackPeer& peer) { peer.send(hex("'<html><body>Busy</body></html>")); }, 10'000},
+        {"hangs up", [](LoopbackPeer& peer) { peer.close(); }, 0},
+    };
+    for (const auto& [name, act, msToFailure] : cases) {
+        SCOPED_TRACE(name);
+        start();
+        Game::StartGame();
+        LoopbackPeer server;
+        game().ConnectServer("127.0.0.1", server.port());
+        deliverAnswers();
+        Game::Tick(30);
+        ASSERT_TRUE(server.accept());
+        act(server);
+        server.waitUntilDelivered();
+        takeEvents();
+
+        if (msToFailure > 0) {
+            wait(msToFailure - 90);
+            ASSERT_EQ(frontDialog(), nullptr);
+        }
+        wait(300);
+        ModalDialogView* dialog = frontDialog();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(game().state(), State::Logo);
+        EXPECT_FALSE(NetworkSystem::GetSingleton()->IsValid());
+        EXPECT_THAT(takeEvents(), IsEmpty());
+        game().getDelegate()->dialogDidClick(0, dialog);
+        EXPECT_THAT(takeEvents(), ElementsAre(GAME_EVENT_BATTLEFIELD_CLOSE, GAME_EVENT_LOGO_SHOW));
+    }
+
+    start();
+    LoopbackPeer server;
+    game().ConnectServer("127.0.0.1", server.port());
+    deliverAnswers();
+    Game::Tick(30);
+    ASSERT_TRUE(server.accept());
+    GCRetRolelistPacket roleList;
+    roleList.role = X_GUID(1);
+    server.send(encodeFrame(roleList));
+    server.waitUntilDelivered();
+    wait(20'000);
+    EXPECT_EQ(frontDialog(), nullptr);
+    EXPECT_EQ(NetworkSystem::GetSingleton()->GetNetworkState(), NetworkSystem::NET_WORK_STATE::NET_DATA_WORKING);
 }
 
 }  // namespace
