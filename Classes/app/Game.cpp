@@ -18,6 +18,7 @@
 #include "engine/base/Log.h"
 #include "engine/draw/Caches.h"
 #include "engine/scene/Director.h"
+#include "engine/service/Audio.h"
 #include "framework/SceneManger.h"
 #include "framework/UISystem.h"
 #include "net/NetworkSystem.h"
@@ -152,6 +153,7 @@ void Game::ReInitialWithNewRes() {
     stop(sm_DataBaseSystem);
     start(sm_DataBaseSystem);
     engine::clearDrawingCaches();
+    engine::Audio::clearEffects();
     SettingData::Init();
     if (sm_pDataPool && !sm_pDataPool->m_bInitialised) sm_pDataPool->Initial();
     chooseServer();

@@ -32,7 +32,7 @@ struct State {
     std::string musicName;
     bool musicPaused = false;
     std::unique_ptr<Mix_Music, Free> music;
-    // By path, so that a downloaded sound takes over from the shipped one.
+    // By path, so that a downloaded sound takes over from the shipped one. A later update can replace the file itself.
     std::map<std::string, std::unique_ptr<Mix_Chunk, Free>> effects;
     std::function<void(std::string_view)> effectListener;
 };
@@ -112,6 +112,10 @@ void Audio::pauseEffects() {
 
 void Audio::resumeEffects() {
     if (state.hasDevice) Mix_Resume(kAnyChannel);
+}
+
+void Audio::clearEffects() {
+    state.effects.clear();
 }
 
 void Audio::setEffectListener(std::function<void(std::string_view)> listener) {

@@ -29,6 +29,9 @@ public:
     static void pauseEffects();
     static void resumeEffects();
 
+    // Has every effect read again at its next use, for the files that an update has replaced. Stops those that play.
+    static void clearEffects();
+
     // Told of every effect that starts, which is how a test hears.
     static void setEffectListener(std::function<void(std::string_view file)> listener);
 

@@ -1,12 +1,18 @@
+#include <cstdlib>
+
 #include "core/SettingData.h"
+#include "core/SoundSystem.h"
 #include "core/update/ResourceCheck.h"
 #include "core/update/ResourceSystem.h"
+#include "engine/service/Audio.h"
 #include "tests/core/GameFixture.h"
+#include "tests/support/Wave.h"
 #include "tests/support/ZipBuilder.h"
 
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 using Error = ResourceCheck::Error;
 
 class ResourceCheckTest : public GameFixture {
@@ -68,6 +74,18 @@ TEST_F(ResourceCheckTest, AnUpdateReplacesTheTablesUntilTheClientChanges) {
     EXPECT_EQ(resources().getVersion(), "0.0.0");
     EXPECT_EQ(Game::sm_SelectServer, 7);
     EXPECT_EQ(SettingData::GetStr("BinVersion"), "1.0.4");
+}
+
+TEST_F(ResourceCheckTest, ASoundThatALaterUpdateReplacesIsReadAgain) {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_TRUE(engine::Audio::openDevice());
+    update("0.0.0", "1.0.6", buildZip({{"tune.wav", silentWave()}}));
+    SoundSystem::playEffect("tune.wav");
+    EXPECT_THAT(missing, IsEmpty());
+
+    update("1.0.6", "1.0.7", buildZip({{"tune.wav", "RIFF, cut short"}}));
+    SoundSystem::playEffect("tune.wav");
+    EXPECT_THAT(missing, ElementsAre("tune.wav"));
 }
 
 TEST_F(ResourceCheckTest, AHostilePackageChangesNothingAndCanBeFetchedAgain) {

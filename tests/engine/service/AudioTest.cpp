@@ -4,6 +4,7 @@
 
 #include "engine/service/Audio.h"
 #include "tests/support/ServiceTest.h"
+#include "tests/support/Wave.h"
 
 namespace {
 
@@ -11,10 +12,7 @@ using engine::Audio;
 using testing::ElementsAre;
 using namespace std::string_literals;
 
-// 4,096 samples of silence: mono, 8 bits, 8,000 a second.
-const std::string kWave =
-    "RIFF\x24\x10\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1F\0\0\x40\x1F\0\0\1\0\x08\0data\0\x10\0\0"s +
-    std::string(4'096, '\x80');
+const std::string kWave = silentWave();
 
 class AudioTest : public ServiceTest, public testing::WithParamInterface<bool> {
 protected:
