@@ -65,6 +65,7 @@ int runProgram(const Program& program, int argc, const char* const* argv) {
         return kBadUsage;
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}: {}\n", program.name, error.what());
+        if (program.showError) program.showError(error.what());
         return EXIT_FAILURE;
     }
 }

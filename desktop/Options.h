@@ -34,10 +34,12 @@ struct Program {
     std::function<void(CLI::App&)> addOptions;
     // Returns the exit status.
     std::function<int(const Options&)> run;
+    // Also told of the error that ends the program, for a user who did not start it from a terminal.
+    std::function<void(const std::string& line)> showError = {};
 };
 
 // Reads the command line and runs the program. A bad option or an exception becomes one line on standard error and a
-// status other than zero.
+// status other than zero; an exception is shown by the program too.
 int runProgram(const Program& program, int argc, const char* const* argv);
 
 }  // namespace desktop

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include <SDL.h>
@@ -29,6 +30,7 @@ using engine::Keyboard;
 constexpr float kMaxShareOfDisplay = 0.92f;
 constexpr int kMinSide = 100;
 constexpr double kBackgroundInterval = 0.1;
+constexpr const char* kTitle = "Lumo";
 constexpr const char* kIcon = "phone/Published-iOS/resources-iphonehd/lumo.png";
 
 [[noreturn]] void fail(const std::string& reason) {
@@ -38,6 +40,13 @@ constexpr const char* kIcon = "phone/Published-iOS/resources-iphonehd/lumo.png";
 bool isSet(const char* variable) {
     const char* value = std::getenv(variable);
     return value && *value;
+}
+
+// As the window would find one. A driver that shows nothing has no display.
+bool hasDisplay() {
+    if (!isSet("SDL_VIDEODRIVER")) return isSet("DISPLAY") || isSet("WAYLAND_DISPLAY");
+    const std::string_view driver = std::getenv("SDL_VIDEODRIVER");
+    return driver != "dummy" && driver != "offscreen";
 }
 
 FrameSize fitToDisplay(FrameSize wanted) {
@@ -64,6 +73,10 @@ engine::Rect frameWithin(engine::Size room, engine::Size shape) {
 }
 
 }  // namespace
+
+void showErrorBox(const std::string& line) {
+    if (hasDisplay()) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kTitle, line.c_str(), nullptr);
+}
 
 Window::Video::Video() {
     const bool driverChosen = isSet("SDL_VIDEODRIVER");
@@ -92,7 +105,7 @@ void Window::Destroy::operator()(SDL_Renderer* renderer) const {
 
 Window::Window(Host& host, FrameSize size) : mHost(host), mShape(size.width, size.height) {
     const auto fitted = fitToDisplay(size);
-    mWindow.reset(SDL_CreateWindow("Lumo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, fitted.width, fitted.height,
+    mWindow.reset(SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, fitted.width, fitted.height,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!mWindow) fail(SDL_GetError());
     SDL_SetWindowMinimumSize(mWindow.get(), kMinSide, kMinSide);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "desktop/Options.h"
 #include "engine/base/Geometry.h"
@@ -20,6 +21,9 @@ class Renderer;
 namespace desktop {
 
 class Host;
+
+// Shows the line in a box that waits for its OK, where there is a display to show it on.
+void showErrorBox(const std::string& line);
 
 class Window {
 public:

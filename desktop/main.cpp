@@ -19,5 +19,5 @@ int play(const desktop::Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    return desktop::runProgram({"lumo", "Plays Lumo in a window.", {}, play}, argc, argv);
+    return desktop::runProgram({"lumo", "Plays Lumo in a window.", {}, play, desktop::showErrorBox}, argc, argv);
 }

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The programs as a user meets them: programs.sh BIN-DIRECTORY refusals|window|installed
+# The programs as a user meets them: programs.sh BIN-DIRECTORY refusals|window|box|installed
 set -euo pipefail
 bin=$1
 work=$(mktemp -d)
@@ -19,7 +19,9 @@ refuses() {
     fi
 }
 
+# Without a display, where no refusal waits in a box.
 refusals() {
+    unset DISPLAY
     [[ $("$bin/lumo" --version) == "lumo "[0-9]* ]]
     touch "$work/file"
     for program in lumo lumo-drive; do
@@ -40,12 +42,34 @@ window() {
     game=$!
     eval "$(timeout 120 xdotool search --sync --onlyvisible --name '^Lumo$' getwindowgeometry --shell)"
     ((HEIGHT <= 600 && WIDTH * 100 / HEIGHT == 56)) || { echo "The window is $WIDTH x $HEIGHT"; exit 1; }
-    refuses "another game" "$bin/lumo"
+    refuses "another game" env -u DISPLAY "$bin/lumo"
 
     kill -TERM "$game"
     wait "$game"
     game=''
     [[ -s $XDG_DATA_HOME/lumo/settings.xml ]]
+}
+
+# On a display, a game that can't start says why in a box as well, and waits for its OK.
+box() {
+    mkdir -p "$work/damaged"
+    echo damaged > "$work/damaged/device-id"
+    local before after box
+    before=$(xdotool search --onlyvisible --maxdepth 1 --classname '' || true)
+    "$bin/lumo" --home "$work/damaged" 2> "$work/said" &
+    game=$!
+    # The box's title is not one that xdotool can read, so it is the window that was not there before.
+    until box=$(comm -13 <(sort <<< "$before") <(xdotool search --onlyvisible --maxdepth 1 --classname '' | sort)) &&
+        [[ -n $box ]]; do
+        kill -0 "$game" 2> /dev/null && ((SECONDS < 120)) || { echo "The game showed no box"; exit 1; }
+        sleep 0.2
+    done
+    sleep 1
+    kill -0 "$game" || { echo "The game did not wait for the box"; exit 1; }
+    xdotool key --window "$box" Return 2> /dev/null
+    if wait "$game"; then echo "The game started with a damaged device id"; exit 1; fi
+    game=''
+    [[ $(< "$work/said") == *"holds no device id"* ]] || { echo "It said: $(< "$work/said")"; exit 1; }
 }
 
 # The desktop entry's own command starts the game, which reads the pack that was installed with it.
@@ -69,7 +93,7 @@ installed() {
     if grep -E ' (warning|error): ' "$log"; then exit 1; fi
 
     rm -r "$work/a prefix/share/lumo/phone"
-    refuses "no content pack in $work/a prefix/share/lumo" "${command[@]}"
+    refuses "no content pack in $work/a prefix/share/lumo" env -u DISPLAY "${command[@]}"
 }
 
 "$2"
