@@ -173,4 +173,26 @@ TEST_F(ActivityTest, TheWoodBaseFindsItsGuardianAndItsCountdownsStopAtZero) {
     }
 }
 
+TEST_F(ActivityTest, ATargetsGuardianOfTheSameKindLeavesThePlayersOwnAsItIs) {
+    table(TableId::Wood, {{2, {{Wood::Guardian, 1002}}}, {5, {{Wood::Guardian, 1002}}}});
+    table(TableId::HeroAttr, {{1002}});
+    logIn();
+    SelfWoodData& own = woodsData().own;
+    const cMyWoodData record{2, 1, 0, {X_GUID(0), X_GUID(0), X_GUID(1002)}};
+    own.HandleData(&record);
+
+    cRobWoodData target;
+    target.level = 5;
+    woodsData().HandleRobData(&target);
+    const ObjectHero* shown = woodsData().targetGuardian;
+    ASSERT_NE(shown, nullptr);
+    EXPECT_NE(shown, own.guardian.get());
+    EXPECT_EQ(shown->GetTableID(), 1002);
+    EXPECT_EQ(shown->GetLevel(), 5);
+    EXPECT_EQ(own.guardian->GetLevel(), 2);
+    EXPECT_EQ(own.guardian->GetGUID(), X_GUID(1002));
+    EXPECT_EQ(objectManager().find<ObjectHero>(X_GUID(1002)), own.guardian.get());
+    EXPECT_THAT(livingIn(own.defenders), ElementsAre(own.guardian.get()));
+}
+
 }  // namespace

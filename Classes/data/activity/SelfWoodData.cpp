@@ -49,10 +49,13 @@ X_GUID SelfWoodData::guardianGuid(int heroId) {
 
 ObjectHero* SelfWoodData::prepareGuardian(int heroId, int baseLevel) {
     auto* hero = objectManager().create<ObjectHero>(guardianGuid(heroId));
-    if (!hero) return nullptr;
-    if (hero->SetTableID(heroId)) hero->markHasServerData();
-    hero->SetLevel(baseLevel);
+    if (hero) setUpGuardian(*hero, heroId, baseLevel);
     return hero;
+}
+
+void SelfWoodData::setUpGuardian(ObjectHero& hero, int heroId, int baseLevel) {
+    if (hero.SetTableID(heroId)) hero.markHasServerData();
+    hero.SetLevel(baseLevel);
 }
 
 void SelfWoodData::readLevelRow() {

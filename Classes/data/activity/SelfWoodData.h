@@ -17,10 +17,12 @@ public:
 
     bool HeroIsDefWood(const ObjectHero* hero) const;
 
-    // A guardian has no identity from the server; it goes by its table id.
+    // A guardian has no identity from the server; the player's own goes by its table id.
     static X_GUID guardianGuid(int heroId);
-    // Finds or makes the guardian, at the level of its base.
+    // Finds or makes the player's own guardian, at the level of its base.
     static ObjectHero* prepareGuardian(int heroId, int baseLevel);
+    // Makes the hero that guardian, at the level of its base.
+    static void setUpGuardian(ObjectHero& hero, int heroId, int baseLevel);
 
     int level = 0;
     int storedWood = 0;

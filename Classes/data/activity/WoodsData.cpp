@@ -5,6 +5,9 @@
 #include "core/table/TableId.h"
 #include "data/object/ObjectHero.h"
 
+WoodsData::WoodsData() = default;
+WoodsData::~WoodsData() = default;
+
 void WoodsData::HandleRobData(const cRobWoodData* record) {
     if (!record) return;
     target = *record;
@@ -13,5 +16,8 @@ void WoodsData::HandleRobData(const cRobWoodData* record) {
 
 void WoodsData::HandleOtherMatrixDefHeros() {
     const Row row = findRow(TableId::Wood, target.level);
-    if (row) targetGuardian = SelfWoodData::prepareGuardian(row.integer(Wood::Guardian), target.level);
+    if (!row) return;
+    if (!mTargetGuardian) mTargetGuardian = std::make_unique<ObjectHero>(kNoGuid);
+    SelfWoodData::setUpGuardian(*mTargetGuardian, row.integer(Wood::Guardian), target.level);
+    targetGuardian = mTargetGuardian.get();
 }

@@ -1,11 +1,16 @@
 // The wood raid: the player's own base, the base last offered as a target, and what the last raid brought.
 #pragma once
 
+#include <memory>
+
 #include "data/activity/SelfWoodData.h"
 #include "server/Common/Packets/Wood/WoodPackets.h"
 
 class WoodsData {
 public:
+    WoodsData();
+    ~WoodsData();
+
     void HandleRobData(const cRobWoodData* record);
     void Tick(unsigned elapsed) { own.Tick(elapsed); }
 
@@ -17,4 +22,7 @@ public:
 
 private:
     void HandleOtherMatrixDefHeros();
+
+    // A copy of its own, so that showing a target never changes the player's guardian of the same kind.
+    std::unique_ptr<ObjectHero> mTargetGuardian;
 };
