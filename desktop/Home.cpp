@@ -8,9 +8,9 @@
 #include <system_error>
 
 #include <fmt/chrono.h>
-#include <sys/file.h>
 
 #include "engine/base/Clock.h"
+#include "engine/base/HomeLock.h"
 #include "engine/service/Files.h"
 
 namespace desktop {
@@ -18,7 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kLogFile = "lumo.log";
+constexpr const char* kLogFile = engine::HomeLock::kFile;
 constexpr std::uintmax_t kMaxOldLogSize = 1 << 20;
 constexpr std::size_t kMaxShownLines = 1'000;
 constexpr std::array kLevelNames{"info", "warning", "error"};
@@ -35,13 +35,10 @@ std::string defaultDirectory() {
 
 Home::Home(const std::string& directory) : mPath(fs::absolute(directory.empty() ? defaultDirectory() : directory)) {
     engine::Files::createDirectory(mPath);
+    // Two writers in one home would overwrite each other's settings and progress.
+    mLock = engine::HomeLock::take(mPath);
     mLog.reset(std::fopen(path(kLogFile).c_str(), "ae"));
     if (!mLog) throw std::system_error(errno, std::generic_category(), "can't write to the home directory " + mPath);
-
-    // Two games in one home would overwrite each other's settings and progress.
-    if (::flock(::fileno(mLog.get()), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        throw std::runtime_error("another game is using " + mPath + "; choose another directory with --home");
-    }
     if (fs::file_size(path(kLogFile)) > kMaxOldLogSize) fs::resize_file(path(kLogFile), 0);
     mPreviousSink = engine::setLogSink([this](engine::LogLevel level, std::string_view line) { log(level, line); });
 }

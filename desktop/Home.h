@@ -1,5 +1,5 @@
-// The writable directory, held by one running game at a time. While it is held, the log goes to its file lumo.log, and
-// warnings and errors also go to standard error, each once.
+// The writable directory, held by one running game at a time, which shares it with its own practice server. While it is
+// held, the log goes to its file lumo.log, and warnings and errors also go to standard error, each once.
 #pragma once
 
 #include <cstdio>
@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/HomeLock.h"
 #include "engine/base/Log.h"
 
 namespace desktop {
@@ -23,6 +24,8 @@ public:
 
     const std::string& path() const { return mPath; }
     std::string path(std::string_view file) const { return (mPath + '/').append(file); }
+    // For the practice server that the game runs, which writes to the same home.
+    const std::shared_ptr<const engine::HomeLock>& lock() const { return mLock; }
 
 private:
     struct Close {
@@ -32,6 +35,7 @@ private:
     void log(engine::LogLevel level, std::string_view line);
 
     std::string mPath;
+    std::shared_ptr<const engine::HomeLock> mLock;
     std::unique_ptr<std::FILE, Close> mLog;
     std::set<std::string, std::less<>> mShownLines;
     engine::LogSink mPreviousSink;

@@ -42,6 +42,7 @@ std::unique_ptr<practice::PracticeServer> startPractice(const Home& home, const 
                                                         const PracticeSetup& setup) {
     practice::Options options;
     options.home = home.path();
+    options.homeLock = home.lock();
     options.resources = resources;
     options.seed = setup.seed;
     options.simulatedClock = setup.simulatedClock;

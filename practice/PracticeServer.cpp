@@ -1,9 +1,11 @@
 #include "practice/PracticeServer.h"
 
 #include <ctime>
+#include <filesystem>
 #include <mutex>
 #include <random>
 
+#include "engine/base/HomeLock.h"
 #include "engine/base/Log.h"
 #include "practice/io/GamePort.h"
 #include "practice/io/WebPort.h"
@@ -17,6 +19,13 @@ namespace practice {
 namespace {
 
 constexpr std::int64_t kMillisecondsPerSecond = 1000;
+
+// Two servers in one home, or a server and a game, would each save their own copy of the same player.
+std::shared_ptr<const engine::HomeLock> holdHome(const Options& options) {
+    if (options.homeLock) return options.homeLock;
+    std::filesystem::create_directories(options.home);
+    return engine::HomeLock::take(options.home);
+}
 
 std::string saveFolder(const Options& options) {
     return options.home + "/practice";
@@ -32,7 +41,8 @@ std::string hostFor(const std::string& address) {
 // One mutex guards all of it. The web port comes last, so that it is the last to start and the first to stop.
 struct PracticeServer::Parts {
     explicit Parts(const Options& options)
-        : host(hostFor(options.address)),
+        : homeLock(holdHome(options)),
+          host(hostFor(options.address)),
           simulated(options.simulatedClock),
           tables(options.resources),
           game(options.address, options.gamePort, mutex),
@@ -67,6 +77,7 @@ struct PracticeServer::Parts {
         return {HttpStatus::Ok, engine::concat(delivery)};
     }
 
+    const std::shared_ptr<const engine::HomeLock> homeLock;
     const std::string host;
     const bool simulated;
     std::mutex mutex;

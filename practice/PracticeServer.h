@@ -10,13 +10,19 @@
 #include <string_view>
 #include <vector>
 
+namespace engine {
+class HomeLock;
+}
+
 namespace practice {
 
 // Begins the comment line of the server table that gives the HTTP address, by which a host knows a practice server.
 inline constexpr std::string_view kServerTableMark = "# Practice server at ";
 
 struct Options {
-    std::string home;       // progress is kept in its folder "practice"
+    std::string home;  // progress is kept in its folder "practice"
+    // The lock on the home of the game that runs this server; without one, the server takes the lock itself.
+    std::shared_ptr<const engine::HomeLock> homeLock{};
     std::string resources;  // the content pack: the folder that holds "phone"
     std::string address = "127.0.0.1";
     std::uint16_t gamePort = 0;  // 0 takes any free port

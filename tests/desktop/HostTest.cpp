@@ -10,6 +10,7 @@
 #include "desktop/Host.h"
 #include "desktop/JavaPart.h"
 #include "engine/service/UserStore.h"
+#include "practice/PracticeServer.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/TestHttpServer.h"
 #include "tests/support/ZipBuilder.h"
@@ -43,6 +44,10 @@ TEST_F(HostTest, AHomeKeepsItsDeviceIdAndSettingsAndHoldsOneGame) {
     EXPECT_THAT(id, testing::MatchesRegex("[0-9a-f]{32}"));
     EXPECT_EQ(home.mode("device-id"), 0600U);
     EXPECT_THROW(desktop::Home{home.path()}, std::runtime_error);
+    practice::Options server;
+    server.home = home.path();
+    EXPECT_THAT([&] { practice::PracticeServer{server}; },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr("another game or practice server is using")));
 
     engine::UserStore::set("unflushed", "kept");
     play("restart");

@@ -3,8 +3,8 @@
 set -euo pipefail
 bin=$1
 work=$(mktemp -d)
-game=''
-trap '[[ -z $game ]] || kill "$game"; rm -rf "$work"' EXIT
+game='' server=''
+trap '[[ -z $game ]] || kill "$game"; [[ -z $server ]] || kill "$server"; rm -rf "$work"' EXIT
 export XDG_DATA_HOME=$work/data SDL_AUDIODRIVER=dummy
 # The display's libraries leak, and that is not ours to find.
 export ASAN_OPTIONS=detect_leaks=0
@@ -34,6 +34,19 @@ refusals() {
     refuses "no display" env -u DISPLAY "$bin/lumo"
     refuses "display does not answer" env DISPLAY=:4321 "$bin/lumo"
     refuses "can't read the script" "$bin/lumo-drive" "$work/gone.lumo"
+
+    # A practice server on its own holds its home as a game does.
+    "$bin/lumo-practice-server" --home "$work/served" --port 0 --http-port 0 > /dev/null &
+    server=$!
+    until [[ -e $work/served/practice/SelectServer.tab ]]; do
+        kill -0 "$server"
+        sleep 0.1
+    done
+    refuses "practice server is using" "$bin/lumo-drive" --home "$work/served"
+    refuses "practice server is using" "$bin/lumo-practice-server" --home "$work/served" --port 0 --http-port 0
+    kill -TERM "$server"
+    wait "$server"
+    server=''
 }
 
 # On a 1024 x 600 display.

@@ -131,7 +131,8 @@ TEST_F(ConnectionTest, RefusesAndDropsConnectionsOnDemand) {
 }
 
 TEST_F(ConnectionTest, ATakenPortOrAMissingPackIsReported) {
-    const practice::Options options{.home = home.path(), .resources = LUMO_PACK_DIR, .seed = 1};
+    const TempDir elsewhere;
+    const practice::Options options{.home = elsewhere.path(), .resources = LUMO_PACK_DIR, .seed = 1};
     auto gamePortTaken = options;
     gamePortTaken.gamePort = server->gamePort();
     auto httpPortTaken = options;
@@ -145,6 +146,7 @@ TEST_F(ConnectionTest, ATakenPortOrAMissingPackIsReported) {
 
 TEST_F(ConnectionTest, ATableCutShortIsReportedWithItsLine) {
     TempDir copy;
+    const TempDir elsewhere;
     int line = 0;
     const auto cutInHalf = [&](std::string table) {
         table.resize(table.find('\t', table.size() / 2));
@@ -152,7 +154,7 @@ TEST_F(ConnectionTest, ATableCutShortIsReportedWithItsLine) {
         return table;
     };
     const practice::Options options{
-        .home = home.path(), .resources = packWith(copy, "HumanLevel.tab", cutInHalf), .seed = 1};
+        .home = elsewhere.path(), .resources = packWith(copy, "HumanLevel.tab", cutInHalf), .seed = 1};
     try {
         practice::PracticeServer{options};
         ADD_FAILURE() << "the server started";
@@ -188,6 +190,11 @@ TEST_F(ConnectionTest, AGroveWhoseLevelTheTableLacksKeepsItsTimeForLater) {
     // On the whole pack, the harvest that waited would change what a restart shows.
     resources = LUMO_PACK_DIR;
     client.reset();
+}
+
+TEST_F(ConnectionTest, ASecondServerInTheHomeIsRefused) {
+    EXPECT_THAT([&] { practice::PracticeServer({.home = home.path(), .resources = LUMO_PACK_DIR, .seed = 1}); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr("another game or practice server is using")));
 }
 
 TEST_F(ConnectionTest, WhatTheClientHasSeenIsOnDiskWhileTheServerStillRuns) {
