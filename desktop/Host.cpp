@@ -1,12 +1,18 @@
 #include "desktop/Host.h"
 
+#include <cerrno>
+#include <charconv>
 #include <filesystem>
 #include <stdexcept>
+#include <system_error>
 #include <utility>
 
 #include "app/NativeEntry.h"
 #include "core/SettingData.h"
+#include "core/table/Columns.h"
+#include "core/table/DBFile.h"
 #include "engine/Application.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/service/Files.h"
 #include "engine/service/HttpClient.h"
@@ -20,6 +26,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kServerTable = "SelectServer.tab";
+constexpr const char* kPracticeTable = "practice-servers.tab";
 constexpr const char* kInstalledPack = "share/lumo";
 
 // Beside the programs' folder: where it is installed, or else where the build leaves it.
@@ -38,6 +45,22 @@ std::string findPack(const std::string& wanted) {
     return pack;
 }
 
+// A restart asks for the ports of the last run, so that the server table stays as it was and need not be written.
+practice::Options lastPorts(practice::Options options, const std::string& table) {
+    const auto text = engine::Files::readPath(table);
+    DBFile file;
+    if (!text || !file.CreateDBFromMemory(*text) || file.GetRecordsNum() == 0) return options;
+    const Row row = file.GetFieldsByLineNum(0);
+    const std::string& web = row.text(SelectServer::UpdateHost);
+    const auto colon = web.rfind(':');
+    std::uint16_t httpPort = 0;
+    const auto digits = colon == std::string::npos ? std::string_view() : std::string_view(web).substr(colon + 1);
+    if (std::from_chars(digits.data(), digits.data() + digits.size(), httpPort).ec != std::errc()) return options;
+    options.gamePort = static_cast<std::uint16_t>(row.integer(SelectServer::Port));
+    options.httpPort = httpPort;
+    return options;
+}
+
 std::unique_ptr<practice::PracticeServer> startPractice(const Home& home, const std::string& resources,
                                                         const PracticeSetup& setup) {
     practice::Options options;
@@ -46,12 +69,24 @@ std::unique_ptr<practice::PracticeServer> startPractice(const Home& home, const 
     options.resources = resources;
     options.seed = setup.seed;
     options.simulatedClock = setup.simulatedClock;
+    const practice::Options again = lastPorts(options, home.path(kPracticeTable));
+    if (again.gamePort != 0 && again.httpPort != 0) {
+        try {
+            return std::make_unique<practice::PracticeServer>(again);
+        } catch (const std::runtime_error& error) {
+            engine::logInfo("the practice server takes other ports: ", error.what());
+        }
+    }
     return std::make_unique<practice::PracticeServer>(options);
 }
 
 std::string saveServerTable(const Home& home, const practice::PracticeServer& server) {
-    auto path = home.path("practice-servers.tab");
-    if (!engine::Files::writePath(path, server.serverTable())) throw std::runtime_error("can't write " + path);
+    auto path = home.path(kPracticeTable);
+    const std::string table = server.serverTable();
+    if (engine::Files::readPath(path) == table) return path;
+    if (!engine::Files::writePath(path, table)) {
+        throw std::system_error(errno, std::generic_category(), "can't write the server table " + path);
+    }
     return path;
 }
 

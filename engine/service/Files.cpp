@@ -135,7 +135,11 @@ bool Files::writePath(const std::string& path, std::string_view content) {
     if (file < 0) return false;
     const bool written = writeAll(file, content) && ::fdatasync(file) == 0;
     const bool replaced = ::close(file) == 0 && written && std::rename(draft.c_str(), path.c_str()) == 0;
-    if (!replaced) ::unlink(draft.c_str());
+    if (!replaced) {
+        const int cause = errno;
+        ::unlink(draft.c_str());
+        errno = cause;
+    }
     return replaced;
 }
 

@@ -1,10 +1,14 @@
 #include "practice/io/SaveFile.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <system_error>
 
+#include <fcntl.h>
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
 #include "engine/base/Log.h"
 #include "practice/state/Archive.h"
@@ -117,6 +121,23 @@ Loading readInto(const std::string& path, const Fields& fields) {
     }
 }
 
+bool writeAll(int file, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ::ssize_t written = ::write(file, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+void syncFolder(const fs::path& folder) {
+    const int directory = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (directory < 0) return;
+    ::fsync(directory);
+    ::close(directory);
+}
+
 }  // namespace
 
 void save(const std::string& path, const Fields& fields) {
@@ -153,14 +174,27 @@ std::optional<std::string> lastSetAside(const std::string& path) {
     return asideCopy(path, copy);
 }
 
+// The draft's bytes are on the disk before it replaces the old file, and the folder's new entry is on it when this
+// returns. A draft that fails is removed, so that it holds none of the space that is left.
 void replaceFile(const std::string& path, std::string_view bytes) {
-    fs::create_directories(fs::path(path).parent_path());
+    const fs::path folder = fs::path(path).parent_path();
+    fs::create_directories(folder);
     const std::string draft = path + ".new";
-    std::ofstream file(draft, std::ios::binary);
-    file << bytes;
-    file.close();
-    if (!file) throw std::runtime_error("can't write " + draft);
-    fs::rename(draft, path);
+    const int file = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (file < 0) throw std::system_error(errno, std::generic_category(), "can't write " + draft);
+    const bool written = writeAll(file, bytes) && ::fsync(file) == 0;
+    const int failure = errno;
+    if (::close(file) != 0 || !written) {
+        ::unlink(draft.c_str());
+        throw std::system_error(written ? errno : failure, std::generic_category(), "can't write " + draft);
+    }
+    std::error_code error;
+    fs::rename(draft, path, error);
+    if (error) {
+        ::unlink(draft.c_str());
+        throw std::system_error(error, "can't replace " + path);
+    }
+    syncFolder(folder);
 }
 
 std::optional<std::string> readFile(const std::string& path) {

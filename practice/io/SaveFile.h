@@ -29,6 +29,7 @@ std::string previousOf(const std::string& path);
 // The latest copy of the file that was set aside, if any.
 std::optional<std::string> lastSetAside(const std::string& path);
 
+// Throws std::runtime_error, which names the cause, when the file can't be written.
 void replaceFile(const std::string& path, std::string_view bytes);
 std::optional<std::string> readFile(const std::string& path);
 

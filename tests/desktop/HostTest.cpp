@@ -1,3 +1,5 @@
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include <gmock/gmock.h>
@@ -11,6 +13,7 @@
 #include "desktop/JavaPart.h"
 #include "engine/service/UserStore.h"
 #include "practice/PracticeServer.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/TestHttpServer.h"
 #include "tests/support/ZipBuilder.h"
@@ -110,6 +113,23 @@ TEST_F(HostTest, TheServerTableLeadsToThePracticeServerUntilAnUpdateReplacesIt) 
     Game::CheckUpData();
     driver->step();
     EXPECT_EQ(Game::getSelectServerName(), "Updated");
+}
+
+TEST_F(HostTest, AGameRestartsOnAFullDiskAndSaysWhyItCannotStartAfresh) {
+    launch();
+    const std::string table = home.read("practice-servers.tab");
+    {
+        const FullDisk full(0);
+        play("restart");
+    }
+    EXPECT_EQ(home.read("practice-servers.tab"), table);
+    EXPECT_EQ(findRow(TableId::SelectServer, Game::sm_SelectServer).integer(SelectServer::Port), server().gamePort());
+
+    driver.reset();
+    options.game.home = home.path("another");
+    const FullDisk full(0);
+    EXPECT_THAT([&] { launch(); }, testing::ThrowsMessage<std::runtime_error>(testing::AllOf(
+                                       HasSubstr("can't write the server table"), HasSubstr(std::strerror(EFBIG)))));
 }
 
 TEST_F(HostTest, TheStoreDeliversToAPracticeServerElsewhereAndToNoOther) {

@@ -6,6 +6,7 @@
 
 #include "engine/base/Log.h"
 #include "tests/practice/PracticeTest.h"
+#include "tests/support/FullDisk.h"
 
 namespace {
 
@@ -206,6 +207,17 @@ TEST_F(ConnectionTest, WhatTheClientHasSeenIsOnDiskWhileTheServerStillRuns) {
     TestClient returning(second);
     returning.enter(returning.askRole(kVeteranId));
     EXPECT_EQ(returning.picture(), client->picture());
+}
+
+TEST_F(ConnectionTest, ASaveThatFailsOnAFullDiskLeavesNoDraft) {
+    const std::string saved = home.read(kSave);
+    {
+        const FullDisk full(saved.size() / 2);
+        redeem("LANTERN");
+        EXPECT_EQ(client->result(), Text::RequestRefused);
+    }
+    EXPECT_FALSE(home.has(std::string(kSave) + ".new"));
+    EXPECT_EQ(home.read(kSave), saved);
 }
 
 TEST_F(ConnectionTest, ATurnThatCannotBeSavedIsUndone) {
