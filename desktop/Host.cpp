@@ -13,6 +13,7 @@
 #include "core/table/DBFile.h"
 #include "engine/Application.h"
 #include "engine/base/Log.h"
+#include "engine/base/PackManifest.h"
 #include "engine/scene/Director.h"
 #include "engine/service/Files.h"
 #include "engine/service/HttpClient.h"
@@ -28,6 +29,7 @@ namespace fs = std::filesystem;
 constexpr const char* kServerTable = "SelectServer.tab";
 constexpr const char* kPracticeTable = "practice-servers.tab";
 constexpr const char* kInstalledPack = "share/lumo";
+constexpr const char* kTableFolder = "config";
 
 // Beside the programs' folder: where it is installed, or else where the build leaves it.
 fs::path ownPack() {
@@ -41,6 +43,12 @@ std::string findPack(const std::string& wanted) {
     std::error_code error;
     if (!fs::is_directory(pack / "phone", error)) {
         throw std::runtime_error("no content pack in " + pack.string() + "; build it, or name one with --resources");
+    }
+    // A picture or a layout that can't be read would leave a screen without its buttons. The tables may be another
+    // server's, and their reader checks them.
+    if (const auto fault = engine::PackManifest::findFault(pack / "phone", kTableFolder)) {
+        throw std::runtime_error("the content pack in " + pack.string() + " is damaged: " + *fault +
+                                 "; build it again, or name another with --resources");
     }
     return pack;
 }

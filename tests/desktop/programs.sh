@@ -24,13 +24,23 @@ refusals() {
     unset DISPLAY
     [[ $("$bin/lumo" --version) == "lumo "[0-9]* ]]
     touch "$work/file"
+    # A damaged copy of the pack is refused; one whose tables are another server's is not.
+    cp -R "$bin/../pack" "$work/pack"
+    echo 'not a picture' > "$work/pack/phone/Published-iOS/resources-iphonehd/loginenter.png"
+    mv "$work/pack/phone/Published-iOS/UserLogin.ccbi" "$work/UserLogin.ccbi"
+    cp -R "$bin/../pack" "$work/other-server"
+    echo '# another server' >> "$work/other-server/phone/config/Lang.tab"
+    echo 'wait 0.1' | "$bin/lumo-drive" --resources "$work/other-server" --home "$work/other-home" -
     for program in lumo lumo-drive; do
+        refuses "phone/Published-iOS/UserLogin.ccbi is missing" "$bin/$program" --resources "$work/pack"
         refuses --frobnicate "$bin/$program" --frobnicate
         refuses WxH "$bin/$program" --size 640x0
         refuses "home directory" "$bin/$program" --home "$work/file/home"
         refuses "no content pack" "$bin/$program" --resources "$work"
         refuses "server table" "$bin/$program" --servers "$work/gone.tab"
     done
+    mv "$work/UserLogin.ccbi" "$work/pack/phone/Published-iOS"
+    refuses "phone/Published-iOS/resources-iphonehd/loginenter.png is damaged" "$bin/lumo-drive" --resources "$work/pack"
     refuses "no display" env -u DISPLAY "$bin/lumo"
     refuses "display does not answer" env DISPLAY=:4321 "$bin/lumo"
     refuses "can't read the script" "$bin/lumo-drive" "$work/gone.lumo"

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/base/PackManifest.h"
 #include "tests/support/TempDir.h"
 #include "tools/pack/Layouts.h"
 #include "tools/pack/PackWriter.h"
@@ -40,6 +41,7 @@ TEST_F(PackWriterTest, WritesOnlyWhatChangedAndRemovesWhatIsGone) {
     EXPECT_EQ(mDir.read("out/phone/config/a.tab"), "rows");
     EXPECT_EQ(mDir.read("out/phone/b.png"), "baked three");
     EXPECT_FALSE(mDir.has("out/phone/c.png"));
+    EXPECT_EQ(engine::PackManifest::findFault(mDir.path("out/phone"), ""), std::nullopt);
 
     std::filesystem::remove(mDir.path("out/phone/b.png"));
     EXPECT_EQ(write({plain, baked("b.png", "three")}).written, 1);

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <sodium.h>
 
+#include "engine/base/PackManifest.h"
 #include "tools/pack/Parallel.h"
 
 namespace pack {
@@ -36,6 +37,19 @@ void writeManifest(const fs::path& file, const Manifest& manifest) {
     std::string text;
     for (const auto& [path, hash] : manifest) text += fmt::format("\"{}\" {}\n", path, hash);
     writeFile(file, text);
+}
+
+// The list of the files with a digest of each, by which the game knows a pack that is whole.
+void writeContents(const fs::path& root, const Products& products) {
+    std::vector<std::string> digests(products.size());
+    runInParallel(products.size(), [&](std::size_t index) {
+        digests[index] = engine::PackManifest::digest(readFile(root / products[index].path));
+    });
+    std::map<std::string, std::string> digestByPath;
+    for (std::size_t index = 0; index < products.size(); ++index) digestByPath[products[index].path] = digests[index];
+    const std::string text = engine::PackManifest::text(digestByPath);
+    const fs::path file = root / engine::PackManifest::kFile;
+    if (!fs::exists(file) || readFile(file) != text) writeFile(file, text);
 }
 
 std::string bake(const Product& product) {
@@ -104,6 +118,7 @@ WriteCounts writePack(const Products& products, const fs::path& folder, const fs
         if (!after.contains(path) && fs::remove(root / path)) ++removed;
     }
     writeManifest(manifestFile, after);
+    writeContents(root, products);
     return {static_cast<int>(outdated.size()), baked, removed};
 }
 

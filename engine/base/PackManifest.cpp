@@ -1,0 +1,102 @@
+#include "engine/base/PackManifest.h"
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <fstream>
+#include <sstream>
+#include <thread>
+#include <vector>
+
+#include <fmt/format.h>
+#include <sodium.h>
+
+namespace engine {
+namespace {
+
+// Enough to tell a damaged file; the pack guards against accidents, not against forgers.
+constexpr std::size_t kDigestBytes = 16;
+// The pack is read on this many threads, so that checking it adds little to the start.
+constexpr unsigned kMostThreads = 8;
+
+struct Entry {
+    std::string path;
+    std::string digest;
+};
+
+std::optional<std::string> readWhole(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return std::nullopt;
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    if (file.bad()) return std::nullopt;
+    return std::move(bytes).str();
+}
+
+std::vector<Entry> readEntries(std::string_view text) {
+    std::vector<Entry> entries;
+    while (!text.empty()) {
+        const auto end = std::min(text.find('\n'), text.size());
+        const std::string_view line = text.substr(0, end);
+        text.remove_prefix(std::min(end + 1, text.size()));
+        const auto space = line.find(' ');
+        if (space == std::string_view::npos) continue;
+        entries.push_back({std::string(line.substr(space + 1)), std::string(line.substr(0, space))});
+    }
+    return entries;
+}
+
+// Which of the entries is the first whose file is missing or differs, and how.
+std::optional<std::string> firstFault(const std::string& phone, const std::vector<Entry>& entries) {
+    std::vector<std::optional<std::string>> faults(entries.size());
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t index = next++; index < entries.size(); index = next++) {
+            const auto bytes = readWhole(phone + '/' + entries[index].path);
+            if (!bytes) {
+                faults[index] = "is missing";
+            } else if (PackManifest::digest(*bytes) != entries[index].digest) {
+                faults[index] = "is damaged";
+            }
+        }
+    };
+    {
+        std::vector<std::jthread> threads(std::clamp(std::thread::hardware_concurrency(), 1U, kMostThreads) - 1);
+        for (auto& thread : threads) thread = std::jthread(work);
+        work();
+    }
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        if (faults[index]) return fmt::format("phone/{} {}", entries[index].path, *faults[index]);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::string PackManifest::digest(std::string_view bytes) {
+    std::array<unsigned char, kDigestBytes> hash{};
+    crypto_generichash(hash.data(), hash.size(), reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
+                       nullptr, 0);
+    return fmt::format("{:02x}", fmt::join(hash, ""));
+}
+
+std::string PackManifest::text(const std::map<std::string, std::string>& digestByPath) {
+    std::string text;
+    for (const auto& [path, digest] : digestByPath) text += fmt::format("{} {}\n", digest, path);
+    return text;
+}
+
+std::optional<std::string> PackManifest::findFault(const std::string& phone, std::string_view unchecked) {
+    // Picks the quickest implementation for this processor.
+    if (sodium_init() < 0) return "the digests can't be computed";
+    const auto manifest = readWhole(phone + '/' + kFile);
+    if (!manifest) return fmt::format("phone/{} is missing", kFile);
+    std::vector<Entry> entries = readEntries(*manifest);
+    std::erase_if(entries, [&](const Entry& entry) {
+        return entry.path.starts_with(unchecked) && entry.path.size() > unchecked.size() &&
+               entry.path[unchecked.size()] == '/';
+    });
+    return firstFault(phone, entries);
+}
+
+}  // namespace engine
