@@ -3,19 +3,22 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <fstream>
-#include <sstream>
+#include <cerrno>
 #include <thread>
 #include <vector>
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <sodium.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace engine {
 namespace {
 
-// Enough to tell a damaged file; the pack guards against accidents, not against forgers.
-constexpr std::size_t kDigestBytes = 16;
+// A polynomial checksum under a key that everyone knows: it tells a damaged file at several times the speed of a
+// hash, and the pack guards against accidents, not against forgers.
+constexpr std::array<unsigned char, crypto_onetimeauth_KEYBYTES> kChecksumKey{'l', 'u', 'm', 'o'};
 // The pack is read on this many threads, so that checking it adds little to the start.
 constexpr unsigned kMostThreads = 8;
 
@@ -24,13 +27,21 @@ struct Entry {
     std::string digest;
 };
 
-std::optional<std::string> readWhole(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    if (file.bad()) return std::nullopt;
-    return std::move(bytes).str();
+// Into `bytes`, which each thread keeps from file to file.
+bool readWhole(const std::string& path, std::string& bytes) {
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) return false;
+    struct stat status {};
+    bool whole = ::fstat(file, &status) == 0;
+    bytes.resize(whole ? static_cast<std::size_t>(status.st_size) : 0);
+    for (std::size_t done = 0; whole && done < bytes.size();) {
+        const ::ssize_t got = ::read(file, bytes.data() + done, bytes.size() - done);
+        if (got < 0 && errno == EINTR) continue;
+        whole = got > 0;
+        done += whole ? static_cast<std::size_t>(got) : 0;
+    }
+    ::close(file);
+    return whole;
 }
 
 std::vector<Entry> readEntries(std::string_view text) {
@@ -51,11 +62,11 @@ std::optional<std::string> firstFault(const std::string& phone, const std::vecto
     std::vector<std::optional<std::string>> faults(entries.size());
     std::atomic<std::size_t> next = 0;
     const auto work = [&] {
+        std::string bytes;
         for (std::size_t index = next++; index < entries.size(); index = next++) {
-            const auto bytes = readWhole(phone + '/' + entries[index].path);
-            if (!bytes) {
+            if (!readWhole(phone + '/' + entries[index].path, bytes)) {
                 faults[index] = "is missing";
-            } else if (PackManifest::digest(*bytes) != entries[index].digest) {
+            } else if (PackManifest::digest(bytes) != entries[index].digest) {
                 faults[index] = "is damaged";
             }
         }
@@ -74,10 +85,10 @@ std::optional<std::string> firstFault(const std::string& phone, const std::vecto
 }  // namespace
 
 std::string PackManifest::digest(std::string_view bytes) {
-    std::array<unsigned char, kDigestBytes> hash{};
-    crypto_generichash(hash.data(), hash.size(), reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
-                       nullptr, 0);
-    return fmt::format("{:02x}", fmt::join(hash, ""));
+    std::array<unsigned char, crypto_onetimeauth_BYTES> sum{};
+    crypto_onetimeauth(sum.data(), reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
+                       kChecksumKey.data());
+    return fmt::format("{:02x}", fmt::join(sum, ""));
 }
 
 std::string PackManifest::text(const std::map<std::string, std::string>& digestByPath) {
@@ -89,9 +100,9 @@ std::string PackManifest::text(const std::map<std::string, std::string>& digestB
 std::optional<std::string> PackManifest::findFault(const std::string& phone, std::string_view unchecked) {
     // Picks the quickest implementation for this processor.
     if (sodium_init() < 0) return "the digests can't be computed";
-    const auto manifest = readWhole(phone + '/' + kFile);
-    if (!manifest) return fmt::format("phone/{} is missing", kFile);
-    std::vector<Entry> entries = readEntries(*manifest);
+    std::string manifest;
+    if (!readWhole(phone + '/' + kFile, manifest)) return fmt::format("phone/{} is missing", kFile);
+    std::vector<Entry> entries = readEntries(manifest);
     std::erase_if(entries, [&](const Entry& entry) {
         return entry.path.starts_with(unchecked) && entry.path.size() > unchecked.size() &&
                entry.path[unchecked.size()] == '/';
