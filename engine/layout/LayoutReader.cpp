@@ -25,6 +25,10 @@ bool parseFile(pugi::xml_document& document, std::string_view file) {
     return bytes && document.load_buffer(bytes->data(), bytes->size());
 }
 
+bool isLayoutDocument(const pugi::xml_document& document) {
+    return static_cast<bool>(document.child("layout"));
+}
+
 }  // namespace
 
 class LayoutReader::Builder {
@@ -49,7 +53,7 @@ private:
 
     Node* read(std::string_view file, Scope& outer, int depth) {
         pugi::xml_document document;
-        if (!parseFile(document, file) || !document.child("layout")) {
+        if (!parseFile(document, file) || !isLayoutDocument(document)) {
             reportMissing(Asset::Layout, file);
             return nullptr;
         }
@@ -127,6 +131,11 @@ void LayoutReader::registerLoader(std::string_view className, Loader loader) {
 
 Node* LayoutReader::read(std::string_view file) const {
     return Builder(*this).read(file);
+}
+
+bool LayoutReader::isLayout(std::string_view bytes) {
+    pugi::xml_document document;
+    return document.load_buffer(bytes.data(), bytes.size()) && isLayoutDocument(document);
 }
 
 }  // namespace engine

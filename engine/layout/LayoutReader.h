@@ -19,6 +19,8 @@ public:
 
     // Null, and reported, when the file is missing or damaged or its class has no loader.
     Node* read(std::string_view file) const;
+    // Whether the bytes hold a layout, as read() wants them. Safe on any thread.
+    static bool isLayout(std::string_view bytes);
 
 private:
     class Builder;

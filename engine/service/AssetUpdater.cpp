@@ -6,6 +6,7 @@
 #include <fstream>
 #include <thread>
 
+#include <SDL.h>
 #include <fcntl.h>
 
 #include "engine/base/BackgroundWork.h"
@@ -72,12 +73,15 @@ public:
           mStorage(updater.mStoragePath),
           mStaging(updater.stagingPath()),
           mPackage(updater.packagePath()),
-          mDownloaded(UserStore::get(kDownloadedVersionKey) == mVersion && Files::exists(mPackage)) {
+          mDownloaded(UserStore::get(kDownloadedVersionKey) == mVersion && Files::exists(mPackage)),
+          mFileCheck(updater.mFileCheck) {
         mTransfer.url = updater.mPackageUrl;
         mTransfer.connectTimeout = updater.mConnectionTimeout;
         mTransfer.sizeLimit = updater.mSizeLimit;
         mThread = std::jthread([this, work = BackgroundWork()](const std::stop_token& stop) {
             const auto failure = run(stop);
+            // The file check may decode pictures, which leaves SDL's data for this thread.
+            SDL_TLSCleanup();
             postTo(mUpdater, [version = mVersion, failure](AssetUpdater& owner) { owner.finish(version, failure); });
         });
     }
@@ -92,7 +96,7 @@ private:
         reportProgress(kComplete);
         const bool copied = copyTree(mStorage, mStaging, fs::copy_options::create_hard_links) ||
                             copyTree(mStorage, mStaging, fs::copy_options::none);
-        if (!copied || !unzip(mPackage, mStaging, mTransfer.sizeLimit, stop)) return ErrorCode::Uncompress;
+        if (!copied || !unzip(mPackage, mStaging, mTransfer.sizeLimit, stop, mFileCheck)) return ErrorCode::Uncompress;
         return std::nullopt;
     }
 
@@ -125,6 +129,7 @@ private:
     std::string mStaging;
     std::string mPackage;
     bool mDownloaded;
+    FileCheck mFileCheck;
     HttpTransfer mTransfer;
     int mPercent = -1;
     std::jthread mThread;

@@ -8,6 +8,8 @@
 #include <string>
 #include <utility>
 
+#include "engine/service/Unzip.h"
+
 namespace engine {
 
 // Called on the render thread, never from inside a call to the updater and never after the updater is gone.
@@ -39,6 +41,8 @@ public:
     void setConnectionTimeout(int seconds) { mConnectionTimeout = seconds; }
     // The most that a package may hold, packed or unpacked.
     void setSizeLimit(std::uint64_t bytes) { mSizeLimit = bytes; }
+    // A package with a file that fails the check is refused as a damaged one. It runs on another thread.
+    void setFileCheck(FileCheck check) { mFileCheck = std::move(check); }
 
     // The version of the resources in use; empty when none is stored.
     std::string version() const;
@@ -71,6 +75,7 @@ private:
     std::string mNewVersion;
     int mConnectionTimeout = 5;
     std::uint64_t mSizeLimit = std::uint64_t{1} << 30;
+    FileCheck mFileCheck;
     bool mCheckFailed = false;
     std::shared_ptr<AssetUpdater*> mSelf;  // posted callbacks hold it weakly
     std::unique_ptr<Job> mJob;

@@ -42,8 +42,12 @@ bool fail(std::string_view reason) {
 
 class Unpacker {
 public:
-    Unpacker(zip_t* archive, fs::path directory, std::uint64_t sizeLimit, std::stop_token stop)
-        : mArchive(archive), mDirectory(std::move(directory)), mRoom(sizeLimit), mStop(std::move(stop)) {}
+    Unpacker(zip_t* archive, fs::path directory, std::uint64_t sizeLimit, std::stop_token stop, const FileCheck& check)
+        : mArchive(archive),
+          mDirectory(std::move(directory)),
+          mRoom(sizeLimit),
+          mStop(std::move(stop)),
+          mCheck(check) {}
 
     bool unpack(zip_uint64_t index) {
         const char* name = zip_get_name(mArchive, index, ZIP_FL_ENC_RAW);
@@ -52,7 +56,9 @@ public:
 
         const fs::path target = mDirectory / name;
         if (!Files::createDirectory(target.parent_path())) return fail("a folder can't be created");
-        return !target.has_filename() || write(index, target);
+        if (!target.has_filename()) return true;
+        if (!write(index, target)) return false;
+        return !mCheck || mCheck(name, Files::readPath(target).value_or("")) || fail(concat(name, " can't be read"));
     }
 
 private:
@@ -87,19 +93,20 @@ private:
     fs::path mDirectory;
     std::uint64_t mRoom;
     std::stop_token mStop;
+    const FileCheck& mCheck;
     std::array<char, 1 << 16> mBuffer{};
 };
 
 }  // namespace
 
 bool unzip(const std::string& package, const std::string& directory, std::uint64_t sizeLimit,
-           const std::stop_token& stop) {
+           const std::stop_token& stop, const FileCheck& check) {
     const std::unique_ptr<zip_t, Close> archive(zip_open(package.c_str(), ZIP_RDONLY, nullptr));
     if (!archive) return fail("it is not a zip file");
     const auto count = zip_get_num_entries(archive.get(), 0);
     if (count > kMaxEntries) return fail("it has too many entries");
 
-    Unpacker unpacker(archive.get(), directory, sizeLimit, stop);
+    Unpacker unpacker(archive.get(), directory, sizeLimit, stop, check);
     for (zip_int64_t index = 0; index < count; ++index) {
         if (!unpacker.unpack(static_cast<zip_uint64_t>(index))) return false;
     }

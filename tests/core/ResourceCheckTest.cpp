@@ -4,6 +4,7 @@
 #include "core/SoundSystem.h"
 #include "core/update/ResourceCheck.h"
 #include "core/update/ResourceSystem.h"
+#include "engine/draw/Image.h"
 #include "engine/service/Audio.h"
 #include "tests/core/GameFixture.h"
 #include "tests/support/Wave.h"
@@ -92,7 +93,8 @@ TEST_F(ResourceCheckTest, AHostilePackageChangesNothingAndCanBeFetchedAgain) {
     const ZipEntry table{"SelectServer.tab", serverTable({99})};
     for (const std::string& package :
          {buildZip({table, {"../escaped", "x"}}), buildZip({table, {home.path("escaped"), "x"}}),
-          buildZip({table, {"link", home.path(), true}, {"link/escaped", "x"}}), std::string("not a package")}) {
+          buildZip({table, {"link", home.path(), true}, {"link/escaped", "x"}}), std::string("not a package"),
+          buildZip({table, {"loginenter.png", "not a picture"}}), buildZip({table, {"UserLogin.ccbi", "<layout>"}})}) {
         update("0.0.0", "1.0.7", package);
         EXPECT_EQ(resources().error(), Error::Uncompress);
         EXPECT_FALSE(resources().isApplied());
@@ -101,11 +103,13 @@ TEST_F(ResourceCheckTest, AHostilePackageChangesNothingAndCanBeFetchedAgain) {
         EXPECT_FALSE(home.has("tmpdir/SelectServer.tab"));
     }
 
-    web.serve(servicePath("0.0.0--2N.zip"), buildZip({table}));
+    ASSERT_TRUE(engine::Image(2, 2).savePng(home.path("picture.png")));
+    web.serve(servicePath("0.0.0--2N.zip"), buildZip({table, {"loginenter.png", home.read("picture.png")}}));
     Game::CheckUpData();
     deliverAnswers();
     EXPECT_EQ(resources().error(), Error::None);
     EXPECT_EQ(Game::sm_SelectServer, 99);
+    EXPECT_TRUE(home.has("tmpdir/loginenter.png"));
 }
 
 TEST_F(ResourceCheckTest, TheStoredVersionCannotSteerTheRequest) {

@@ -1,11 +1,14 @@
 #include "core/update/ResourceCheck.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "app/Game.h"
 #include "app/MainGame.h"
 #include "core/SettingData.h"
 #include "engine/base/Log.h"
+#include "engine/draw/Image.h"
+#include "engine/layout/LayoutReader.h"
 #include "engine/service/Files.h"
 #include "engine/service/HttpClient.h"
 
@@ -16,6 +19,16 @@ constexpr int kConnectionTimeoutSeconds = 5;
 void createStorageDirectory() {
     const std::string path = ResourceCheck::storagePath();
     if (!engine::Files::createDirectory(path)) engine::logError("cannot create ", path);
+}
+
+// A picture or a layout that can't be read would leave a screen without its buttons, so a package that brings one
+// is refused whole.
+bool isReadable(std::string_view name, std::string_view bytes) {
+    const std::string extension = std::filesystem::path(name).extension();
+    if (extension == ".png" || extension == ".PNG" || extension == ".jpg")
+        return engine::Image::decode(bytes).has_value();
+    if (extension == ".ccbi") return engine::LayoutReader::isLayout(bytes);
+    return true;
 }
 
 void takeUpChangedFiles() {
@@ -106,6 +119,7 @@ engine::AssetUpdater& ResourceCheck::updater() {
     if (!mUpdater) {
         mUpdater = std::make_unique<engine::AssetUpdater>(*this);
         mUpdater->setConnectionTimeout(kConnectionTimeoutSeconds);
+        mUpdater->setFileCheck(isReadable);
     }
     return *mUpdater;
 }
