@@ -24,7 +24,7 @@ constexpr std::int64_t kMillisecondsPerSecond = 1000;
 std::shared_ptr<const engine::HomeLock> holdHome(const Options& options) {
     if (options.homeLock) return options.homeLock;
     std::filesystem::create_directories(options.home);
-    return engine::HomeLock::take(options.home);
+    return engine::HomeLock::take(std::filesystem::canonical(options.home));
 }
 
 std::string saveFolder(const Options& options) {

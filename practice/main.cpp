@@ -28,8 +28,9 @@ void serve(const practice::Options& options) {
     const practice::PracticeServer server(options);
     const std::string table = options.home + "/practice/SelectServer.tab";
     // Written only when it changes, so that a full disk doesn't stop a restart.
-    if (const std::string text = server.serverTable(); practice::readFile(table) != text)
+    if (const std::string text = server.serverTable(); practice::readFile(table) != text) {
         practice::replaceFile(table, text);
+    }
     std::cout << "Game port " << server.gamePort() << ", web services at " << server.httpAddress() << "\n"
               << "Play with: lumo --servers " << table << std::endl;
     int received = 0;

@@ -182,11 +182,15 @@ void replaceFile(const std::string& path, std::string_view bytes) {
     const std::string draft = path + ".new";
     const int file = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (file < 0) throw std::system_error(errno, std::generic_category(), "can't write " + draft);
-    const bool written = writeAll(file, bytes) && ::fsync(file) == 0;
-    const int failure = errno;
-    if (::close(file) != 0 || !written) {
+    bool written = writeAll(file, bytes) && ::fsync(file) == 0;
+    int cause = errno;
+    if (::close(file) != 0 && written) {
+        written = false;
+        cause = errno;
+    }
+    if (!written) {
         ::unlink(draft.c_str());
-        throw std::system_error(written ? errno : failure, std::generic_category(), "can't write " + draft);
+        throw std::system_error(cause, std::generic_category(), "can't write " + draft);
     }
     std::error_code error;
     fs::rename(draft, path, error);
