@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <charconv>
 #include <filesystem>
+#include <future>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
 #include <utility>
@@ -44,13 +46,14 @@ std::string findPack(const std::string& wanted) {
     if (!fs::is_directory(pack / "phone", error)) {
         throw std::runtime_error("no content pack in " + pack.string() + "; build it, or name one with --resources");
     }
-    // A picture or a layout that can't be read would leave a screen without its buttons. The tables may be another
-    // server's, and their reader checks them.
-    if (const auto fault = engine::PackManifest::findFault(pack / "phone", kTableFolder)) {
-        throw std::runtime_error("the content pack in " + pack.string() + " is damaged: " + *fault +
-                                 "; build it again, or name another with --resources");
-    }
     return pack;
+}
+
+// A picture or a layout that can't be read would leave a screen without its buttons. The tables may be another
+// server's, and their reader checks them. The check goes on while the practice server starts.
+std::future<std::optional<std::string>> checkPack(const std::string& pack) {
+    return std::async(std::launch::async,
+                      [phone = pack + "/phone"] { return engine::PackManifest::findFault(phone, kTableFolder); });
 }
 
 // A restart asks for the ports of the last run, so that the server table stays as it was and need not be written.
@@ -129,11 +132,16 @@ void sendRequestsToPractice(const std::string& address) {
 Host::Host(const Options& options, const PracticeSetup& setup)
     : mSize(options.size),
       mResources(findPack(options.resources)),
+      mPackFault(checkPack(mResources)),
       mHome(options.home),
       mPractice(options.servers.empty() ? startPractice(mHome, mResources, setup) : nullptr),
       mServerTable(mPractice ? saveServerTable(mHome, *mPractice) : fs::absolute(options.servers).string()),
       mPracticeAddress(findPracticeAddress(mServerTable)),
       mJava(mHome, mPracticeAddress.has_value()) {
+    if (const auto fault = mPackFault.get()) {
+        throw std::runtime_error("the content pack in " + mResources + " is damaged: " + *fault +
+                                 "; build it again, or name another with --resources");
+    }
     engine::Files::setResourceDirectory(mResources);
     engine::Files::setWritablePath(mHome.path());
     engine::Files::substitute(kServerTable, mServerTable);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -41,6 +42,7 @@ public:
 private:
     FrameSize mSize;
     std::string mResources;
+    std::future<std::optional<std::string>> mPackFault;  // what is wrong with the pack, once it is checked
     Home mHome;
     std::unique_ptr<practice::PracticeServer> mPractice;
     std::string mServerTable;

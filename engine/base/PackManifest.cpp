@@ -21,13 +21,13 @@ namespace {
 constexpr std::array<unsigned char, crypto_onetimeauth_KEYBYTES> kChecksumKey{'l', 'u', 'm', 'o'};
 // The pack is read on this many threads, so that checking it adds little to the start.
 constexpr unsigned kMostThreads = 8;
+constexpr std::size_t kPieceSize = 1 << 17;
 
 struct Entry {
     std::string path;
     std::string digest;
 };
 
-// Into `bytes`, which each thread keeps from file to file.
 bool readWhole(const std::string& path, std::string& bytes) {
     const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (file < 0) return false;
@@ -42,6 +42,26 @@ bool readWhole(const std::string& path, std::string& bytes) {
     }
     ::close(file);
     return whole;
+}
+
+// The digest of a file, read a piece at a time into a buffer small enough to stay in the processor's cache; nothing
+// when it can't be read.
+std::optional<std::string> digestOfFile(const std::string& path, std::vector<unsigned char>& buffer) {
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) return std::nullopt;
+    crypto_onetimeauth_state state;
+    crypto_onetimeauth_init(&state, kChecksumKey.data());
+    ::ssize_t got = 0;
+    while ((got = ::read(file, buffer.data(), buffer.size())) != 0) {
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) break;
+        crypto_onetimeauth_update(&state, buffer.data(), static_cast<unsigned long long>(got));
+    }
+    ::close(file);
+    if (got < 0) return std::nullopt;
+    std::array<unsigned char, crypto_onetimeauth_BYTES> sum{};
+    crypto_onetimeauth_final(&state, sum.data());
+    return fmt::format("{:02x}", fmt::join(sum, ""));
 }
 
 std::vector<Entry> readEntries(std::string_view text) {
@@ -62,11 +82,12 @@ std::optional<std::string> firstFault(const std::string& phone, const std::vecto
     std::vector<std::optional<std::string>> faults(entries.size());
     std::atomic<std::size_t> next = 0;
     const auto work = [&] {
-        std::string bytes;
+        std::vector<unsigned char> buffer(kPieceSize);
         for (std::size_t index = next++; index < entries.size(); index = next++) {
-            if (!readWhole(phone + '/' + entries[index].path, bytes)) {
+            const auto digest = digestOfFile(phone + '/' + entries[index].path, buffer);
+            if (!digest) {
                 faults[index] = "is missing";
-            } else if (PackManifest::digest(bytes) != entries[index].digest) {
+            } else if (*digest != entries[index].digest) {
                 faults[index] = "is damaged";
             }
         }
