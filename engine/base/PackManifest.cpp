@@ -4,13 +4,14 @@
 #include <array>
 #include <atomic>
 #include <cerrno>
+#include <fstream>
+#include <iterator>
 #include <thread>
 #include <vector>
 
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sodium.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace engine {
@@ -28,20 +29,14 @@ struct Entry {
     std::string digest;
 };
 
-bool readWhole(const std::string& path, std::string& bytes) {
-    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (file < 0) return false;
-    struct stat status {};
-    bool whole = ::fstat(file, &status) == 0;
-    bytes.resize(whole ? static_cast<std::size_t>(status.st_size) : 0);
-    for (std::size_t done = 0; whole && done < bytes.size();) {
-        const ::ssize_t got = ::read(file, bytes.data() + done, bytes.size() - done);
-        if (got < 0 && errno == EINTR) continue;
-        whole = got > 0;
-        done += whole ? static_cast<std::size_t>(got) : 0;
-    }
-    ::close(file);
-    return whole;
+std::optional<std::string> readWhole(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+std::string hexOf(const std::array<unsigned char, crypto_onetimeauth_BYTES>& sum) {
+    return fmt::format("{:02x}", fmt::join(sum, ""));
 }
 
 // The digest of a file, read a piece at a time into a buffer small enough to stay in the processor's cache; nothing
@@ -61,7 +56,7 @@ std::optional<std::string> digestOfFile(const std::string& path, std::vector<uns
     if (got < 0) return std::nullopt;
     std::array<unsigned char, crypto_onetimeauth_BYTES> sum{};
     crypto_onetimeauth_final(&state, sum.data());
-    return fmt::format("{:02x}", fmt::join(sum, ""));
+    return hexOf(sum);
 }
 
 std::vector<Entry> readEntries(std::string_view text) {
@@ -109,7 +104,7 @@ std::string PackManifest::digest(std::string_view bytes) {
     std::array<unsigned char, crypto_onetimeauth_BYTES> sum{};
     crypto_onetimeauth(sum.data(), reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
                        kChecksumKey.data());
-    return fmt::format("{:02x}", fmt::join(sum, ""));
+    return hexOf(sum);
 }
 
 std::string PackManifest::text(const std::map<std::string, std::string>& digestByPath) {
@@ -121,9 +116,9 @@ std::string PackManifest::text(const std::map<std::string, std::string>& digestB
 std::optional<std::string> PackManifest::findFault(const std::string& phone, std::string_view unchecked) {
     // Picks the quickest implementation for this processor.
     if (sodium_init() < 0) return "the digests can't be computed";
-    std::string manifest;
-    if (!readWhole(phone + '/' + kFile, manifest)) return fmt::format("phone/{} is missing", kFile);
-    std::vector<Entry> entries = readEntries(manifest);
+    const auto manifest = readWhole(phone + '/' + kFile);
+    if (!manifest) return fmt::format("phone/{} is missing", kFile);
+    std::vector<Entry> entries = readEntries(*manifest);
     std::erase_if(entries, [&](const Entry& entry) {
         return entry.path.starts_with(unchecked) && entry.path.size() > unchecked.size() &&
                entry.path[unchecked.size()] == '/';
