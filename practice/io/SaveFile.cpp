@@ -104,7 +104,12 @@ void keepPrevious(const std::string& path) {
     fs::create_hard_link(path, draft, error);
     if (error) fs::copy_file(path, draft, error);
     if (!error) fs::rename(draft, previous, error);
-    if (error) throw std::runtime_error("can't keep " + previous + ": " + error.message());
+    if (error) {
+        // A copy cut short by a full disk would hold what little space is left.
+        std::error_code ignored;
+        fs::remove(draft, ignored);
+        throw std::runtime_error("can't keep " + previous + ": " + error.message());
+    }
 }
 
 // Missing, loaded, or damaged and set aside.
