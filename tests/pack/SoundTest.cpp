@@ -53,6 +53,19 @@ TEST_F(SoundTest, ALoopRepeatsShortTracksAndRingsOnIntoItsStart) {
     EXPECT_EQ(samples.back(), 0);
 }
 
+// A sound that starts or stops away from silence clicks there.
+TEST_F(SoundTest, EveryShippedSoundStartsAndEndsInSilence) {
+    constexpr float kQuiet = 1e-4f;
+    const std::vector<Score> scores = readScores(std::filesystem::path(LUMO_CONTENT_DIR) / "sounds");
+    ASSERT_FALSE(scores.empty());
+    for (const Score& score : scores) {
+        for (const std::vector<float>& side : synthesise(score)) {
+            EXPECT_LT(std::abs(side.front()), kQuiet) << score.name;
+            EXPECT_LT(std::abs(side.back()), kQuiet) << score.name;
+        }
+    }
+}
+
 TEST_F(SoundTest, TheMixerDecodesALoopWithoutPadding) {
     const Products sounds = planSounds(folderWith("sound a.mp3 loop=1\nsine noise=0.2 A4"));
     const std::string bytes = sounds.at(0).bake();

@@ -11,7 +11,7 @@ namespace pack {
 namespace {
 
 // Part of every recipe: change it when the same score should give other bytes.
-constexpr const char* kRevision = "3\n";
+constexpr const char* kRevision = "4\n";
 constexpr int kKilobits = 128;
 
 std::string encodeMp3(const Stereo& sound) {

@@ -12,7 +12,8 @@ namespace {
 
 constexpr double kTurn = 2 * std::numbers::pi;
 constexpr double kHallSeconds = 2.5;
-// An MP3 that starts or ends in mid-wave ticks there, so a loop passes through silence, too briefly to be heard.
+// An MP3 that starts or ends in mid-wave ticks there, so every sound ends in silence, and a loop passes through it
+// at its seam, too briefly to be heard.
 constexpr double kSeamSeconds = 0.004;
 constexpr double kVibratoHertz = 5.2;
 constexpr double kHighestHertz = 12'000;
@@ -128,16 +129,23 @@ void addHall(std::vector<float>& samples, double amount, std::size_t spread) {
     for (std::size_t i = 0; i < samples.size(); ++i) samples[i] += static_cast<float>(amount) * wet[i];
 }
 
+// Rises from silence over the seam's length.
+float seamGain(std::size_t i, std::size_t seam) {
+    return static_cast<float>(1 - std::cos(std::numbers::pi * i / seam)) / 2;
+}
+
+void fadeOut(std::vector<float>& samples) {
+    const std::size_t seam = std::min(toSamples(kSeamSeconds), samples.size() / 2);
+    for (std::size_t i = 0; i < seam; ++i) samples[samples.size() - 1 - i] *= seamGain(i, seam);
+}
+
 void foldIntoLoop(std::vector<float>& samples, std::size_t length) {
     for (std::size_t i = length; i < samples.size(); ++i) samples[i % length] += samples[i];
     samples.resize(length);
 
     const std::size_t seam = std::min(toSamples(kSeamSeconds), length / 2);
-    for (std::size_t i = 0; i < seam; ++i) {
-        const auto gain = static_cast<float>(1 - std::cos(std::numbers::pi * i / seam)) / 2;
-        samples[i] *= gain;
-        samples[length - 1 - i] *= gain;
-    }
+    for (std::size_t i = 0; i < seam; ++i) samples[i] *= seamGain(i, seam);
+    fadeOut(samples);
 }
 
 void normalise(Stereo& mix, double peak) {
@@ -154,7 +162,11 @@ void normalise(Stereo& mix, double peak) {
 void trimSilence(Stereo& mix) {
     std::size_t length = mix[0].size();
     while (length > 1 && std::abs(mix[0][length - 1]) < kSilence && std::abs(mix[1][length - 1]) < kSilence) --length;
-    for (auto& side : mix) side.resize(length);
+    // What is cut off still rings a little, so it fades rather than stops. A note starts from silence by itself.
+    for (auto& side : mix) {
+        side.resize(length);
+        fadeOut(side);
+    }
 }
 
 }  // namespace
