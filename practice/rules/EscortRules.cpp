@@ -64,7 +64,7 @@ std::vector<Convoy> rivalConvoys(const Turn& turn) {
         const Row envoy = envoyRow(turn, kLowestEnvoy + place % envoys);
         const Seconds duration = std::max(envoy.integer(QuJing::Seconds), 1);
         // This keeps the two who have the same envoy, and often the same lane, half the road apart.
-        const Seconds clock = turn.now + duration * (3 * place + 2) / (2 * envoys);
+        const Seconds clock = turn.now + duration * (place + 2) / (2 * envoys);
         const auto journey = static_cast<int>(clock / duration % kJourneysPerRound);
 
         const int level = std::max(turn.player.level - kLevelsBelow + place % envoys, 1);
