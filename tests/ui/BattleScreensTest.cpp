@@ -1,9 +1,11 @@
 // The battlefield and the result, given reports and prizes that the practice server would seldom or never send.
 #include <climits>
+#include <functional>
 #include <random>
 
 #include <gmock/gmock.h>
 
+#include "battle/effects/StatusBar.h"
 #include "core/EventSystem.h"
 #include "core/Tables.h"
 #include "data/DataPool.h"
@@ -14,7 +16,9 @@
 #include "data/progress/CopySceneManager.h"
 #include "data/social/SportsData.h"
 #include "engine/draw/Image.h"
+#include "engine/draw/SpriteFrame.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "net/handlers/FightHandlers.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Logins.h"
@@ -23,8 +27,12 @@
 
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::FloatNear;
 using testing::HasSubstr;
+using testing::Not;
+using testing::Pair;
 
 constexpr int kFirstLevel = 100001;
 
@@ -123,6 +131,24 @@ protected:
     }
 
     static float timeScale() { return engine::Director::instance().timeScale(); }
+
+    // For each fighter on the field: how long its HP bar is, and whether its MP bar shows.
+    static std::vector<std::pair<float, bool>> bars() {
+        std::vector<std::pair<float, bool>> found;
+        const auto fraction = [](const engine::Node& bar, const char* picture) {
+            return bar.children().front()->width() / engine::pictureSize(picture).width;
+        };
+        const std::function<void(const engine::Node&)> visit = [&](const engine::Node& node) {
+            std::vector<const StatusBar*> meters;
+            for (const auto& child : node.children()) {
+                if (const auto* bar = dynamic_cast<const StatusBar*>(child.get())) meters.push_back(bar);
+                visit(*child);
+            }
+            if (meters.size() == 2) found.emplace_back(fraction(*meters[0], "bloodBar.png"), meters[1]->isVisible());
+        };
+        visit(*engine::Director::instance().runningScene());
+        return found;
+    }
 };
 
 TEST_F(BattleScreensTest, EveryReportPlaysToItsResult) {
@@ -167,6 +193,24 @@ TEST_F(BattleScreensTest, AFieldBuiltAgainGoesOnFromTheRoundItHadReached) {
     play(
         "wait 0.1\nexpect \"Round 2\"\nexpect zhp_shiti.png\nwait 0.5\nexpect not \"Round 1\"\nuntil FightResultUI "
         "200");
+}
+
+TEST_F(BattleScreensTest, AFieldBuiltAgainShowsTheBarsAsTheFightHasLeftThem) {
+    logIn();
+    GCFightInfoPacket fight = sixAgainstSix({1, 11, 14, 8, 21, 23}, {16, 19, 7, 18, 17, 24});
+    for (cFightRoundInfo& round : fight.report.rounds) {
+        round.attackers[0].hp = round.attackers[0].maxHp / 4;
+        round.attackers[0].mp = 0;
+    }
+    const cFObjectInfo& wounded = fight.report.rounds[1].attackers[0];
+    const float left = static_cast<float>(wounded.hp) / static_cast<float>(wounded.maxHp);
+    startFight(fight);
+    EXPECT_THAT(bars(), Not(Contains(Pair(FloatNear(left, 0.01f), false))));
+
+    play("until \"Round 2\" 60");
+    pushEvent(GAME_EVENT_BATTLEFIELD_SHOW);
+    play("wait 0.05");
+    EXPECT_THAT(bars(), Contains(Pair(FloatNear(left, 0.01f), false)));
 }
 
 TEST_F(BattleScreensTest, OnlyAFightThatEndsWithAttacksGoesBackToNormalSpeed) {

@@ -27,6 +27,12 @@ void StatusBar::setUpdateLen(float fraction) {
     scheduleUpdate();
 }
 
+void StatusBar::setLen(float fraction) {
+    mTarget = std::clamp(fraction, 0.0f, 1.0f);
+    unscheduleUpdate();
+    mBar->setContentSize({mFullSize.width * mTarget, mFullSize.height});
+}
+
 void StatusBar::update(float dt) {
     const float target = mFullSize.width * mTarget;
     const float step = dt * kWindowWidthsPerSecond * winSize().width;

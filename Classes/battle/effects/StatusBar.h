@@ -17,6 +17,8 @@ public:
 
     // Kept between 0 and 1.
     void setUpdateLen(float fraction);
+    // The same length at once, without creeping there.
+    void setLen(float fraction);
 
     void update(float dt) override;
 

@@ -1,5 +1,5 @@
-// Plays a fight from its start, round by round: the markers advance, the impacts on the fighters take effect, and the
-// attacks follow one another.
+// Plays a fight round by round, from the round that its data has prepared: the markers advance, the impacts on the
+// fighters take effect, and the attacks follow one another.
 #pragma once
 
 #include <cstddef>
@@ -13,7 +13,7 @@ class BattleData;
 
 class FightPlayback {
 public:
-    // The data's first round must be prepared.
+    // The data must have a round prepared.
     FightPlayback(BattleData& data, BattleStage& stage);
 
     // Once a frame. True when the last round is over; a fight whose data is gone just stands still.

@@ -103,8 +103,12 @@ void loadEffectsAhead(const cFightInfo& report) {
 BattleGround::BattleGround(Node& view, const BattleData& data)
     : mField(view), mStepBar(mField.addChild(make<StepBar>())) {
     if (const auto report = data.report().lock()) loadEffectsAhead(*report);
+    // A fight opens on full bars; a field built once it is under way shows them as the fight has left them.
+    const bool underWay = data.GetcurRound() > 1;
     for (const BattleObject* fighter : data.getFighters()) {
-        mActors[fighter] = {mField.addChild(make<FighterFigure>(*fighter)), mStepBar->addMarker(*fighter)};
+        FighterFigure* figure = mField.addChild(make<FighterFigure>(*fighter));
+        mActors[fighter] = {figure, mStepBar->addMarker(*fighter)};
+        if (underWay) figure->showValues();
         // The fight may have got past a fighter's death before this field was built.
         if (fighter->isDead()) layCorpse(*fighter);
     }

@@ -60,8 +60,22 @@ void FighterFigure::resetValues(const BattleObject& fighter) {
     mMp = {mMp.bar, fighter.GetMP(), fighter.GetMaxMP()};
 }
 
+void FighterFigure::showValues() {
+    mHp.show();
+    mMp.show();
+}
+
 void FighterFigure::Meter::lose(int loss) {
     value -= loss;
     bar->setVisible(value >= 1);
-    bar->setUpdateLen(static_cast<float>(value) / static_cast<float>(std::max(maximum, 1)));
+    bar->setUpdateLen(fraction());
+}
+
+void FighterFigure::Meter::show() const {
+    bar->setVisible(value >= 1);
+    bar->setLen(fraction());
+}
+
+float FighterFigure::Meter::fraction() const {
+    return static_cast<float>(value) / static_cast<float>(std::max(maximum, 1));
 }

@@ -20,6 +20,8 @@ public:
 
     // Takes the fighter's values for this round, and leaves the bars as long as they are.
     void resetValues(const BattleObject& fighter);
+    // Gives the bars the lengths of the values at once.
+    void showValues();
     // A negative loss is a gain.
     void loseHp(int loss) { mHp.lose(loss); }
     void loseMp(int loss) { mMp.lose(loss); }
@@ -32,6 +34,8 @@ private:
         int maximum = 0;
 
         void lose(int loss);
+        void show() const;
+        float fraction() const;
     };
 
     void addLevelIcon(const Node& frame, int level);
