@@ -81,6 +81,12 @@ TEST_F(EscortPageTest, CutsItsLinesToTheirBuffers) {
     const std::vector<std::string> texts = drive::Stage().texts();
     EXPECT_THAT(texts, Contains(tooLong.substr(0, 255)));
     EXPECT_THAT(texts, Contains("Escorts: 3"));
+
+    const std::string tooLongTip(300, 'v');
+    fillTable(TableId::Lang, {{static_cast<int>(Text::EscortLocked), {{Lang::Text, (tooLongTip + "%d").c_str()}}}});
+    fillTable(TableId::Config, {{ConfigKey::EscortLevel, {{Config::Value, 99}}}});
+    play("tap mYaYunBtn\n wait 0.1");
+    EXPECT_THAT(drive::Stage().texts(), Contains(tooLongTip.substr(0, 255)));
 }
 
 TEST_F(EscortPageTest, HidesTheHeroesAndTheButtonWithoutTheHeroesTable) {

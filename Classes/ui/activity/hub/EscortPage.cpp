@@ -110,7 +110,7 @@ void EscortPage::showReadiness() {
 
 void EscortPage::onButtonYaYun() {
     const QuJingData::LevelGate gate = quJingData().IsCanQujingForLevel();
-    if (!gate.open) return showTip(langText(Text::EscortLocked, gate.levelNeeded));
+    if (!gate.open) return showTip(pageLine(Text::EscortLocked, gate.levelNeeded));
     if (!quJingData().IsCanQujing()) return showTip(Text::EscortNeedsHero);
     SendLogicPacket::OpenQuJingUi();
     clickTo(GAME_EVNET_LVL_ESCORTWOOD_SHOW);
