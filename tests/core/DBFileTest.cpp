@@ -77,6 +77,11 @@ TEST_F(DBFileTest, ALongLineIsCutAndANulEndsTheFile) {
     EXPECT_THAT(keysOf(table), ElementsAre(1, 2, 3));
     EXPECT_EQ(table.rows()[0].text(1), text);
     EXPECT_EQ(table.rows()[2].text(1), "cut");
+
+    const std::string longer(DBFile::kLongestLine, 'x');
+    EXPECT_TRUE(table.CreateDBFromMemory("n\nINT\tSTRING\tINT\n1\t" + longer + "\t5\n2\tb\t6\n"));
+    EXPECT_FALSE(table.cutShortAt()) << "a line cut for its length is no table cut short";
+    EXPECT_THAT(keysOf(table), ElementsAre(2));
 }
 
 TEST_F(DBFileTest, ARepeatedKeyFailsTheLoadButKeepsTheRows) {

@@ -20,7 +20,7 @@ public:
         line = line.substr(0, line.find('\r'));
         mRest.remove_prefix(line.size());
         mNumber = mNextNumber;
-        mEnded = mRest.starts_with('\n') || mRest.starts_with('\r');
+        mEndsTheData = mRest.empty();
         for (; mRest.starts_with('\n') || mRest.starts_with('\r'); mRest.remove_prefix(1)) {
             if (!mRest.starts_with("\r\n")) ++mNextNumber;
         }
@@ -28,13 +28,14 @@ public:
     }
 
     int number() const { return mNumber; }
-    // Whether a line ending followed the line last handed out. Only the last line of the data can lack one.
-    bool ended() const { return mEnded; }
+    // Whether the line last handed out ran to the end of the data without a line ending. A line cut for its length
+    // goes on in the next.
+    bool endsTheData() const { return mEndsTheData; }
 
 private:
     std::string_view mRest;
     int mNumber = 0;
-    bool mEnded = false;
+    bool mEndsTheData = false;
     int mNextNumber = 1;
 };
 
@@ -98,14 +99,14 @@ bool DBFile::CreateDBFromMemory(std::string_view bytes, const SkipListener& onSk
     const std::size_t nameCount = cells.size();
     splitCells(*types, cells);
     for (const std::string_view word : cells) mTypes.push_back(typeNamed(word));
-    if (!lines.ended() && mTypes.size() < nameCount) mCutShortAt = lines.number();
+    if (lines.endsTheData() && mTypes.size() < nameCount) mCutShortAt = lines.number();
 
     PoolBuilder pool;
     while (const auto line = lines.next()) {
         if (line->starts_with('#')) continue;
         splitCells(*line, cells);
         // A file that was cut while it was written or copied ends in the middle of a row.
-        if (!lines.ended() && cells.size() < mTypes.size()) mCutShortAt = lines.number();
+        if (lines.endsTheData() && cells.size() < mTypes.size()) mCutShortAt = lines.number();
         const bool fits = cells.size() == mTypes.size();
         if (!fits || cells.front().empty()) {
             if (onSkipped) onSkipped({lines.number(), fits ? SkipReason::EmptyKey : SkipReason::WrongCellCount, *line});
