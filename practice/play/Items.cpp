@@ -9,8 +9,6 @@
 namespace practice {
 namespace {
 
-// The wire has one byte for it.
-constexpr int kLargestStack = 255;
 constexpr int kLowestWearableGrade = -1;
 
 int freeSlot(const Player& player, EM_ITEM_CONTAINER_TYPE bag) {

@@ -175,7 +175,8 @@ void Player::check() const {
     for (const Item& item : items) {
         const bool isItem = itemClassOf(item.kind) == ItemClass::Equip || isStackable(itemClassOf(item.kind));
         const bool inBag = item.slot >= 0 && item.slot < static_cast<int>(kMaxItemEntries);
-        if (!isItem || !inBag || item.count < 1 || !places.emplace(item.bag(), item.slot).second) {
+        if (!isItem || !inBag || item.count < 1 || item.count > kLargestStack ||
+            !places.emplace(item.bag(), item.slot).second) {
             throw std::runtime_error("an item is impossible");
         }
     }

@@ -22,6 +22,8 @@ class Archive;
 
 // The client's counters are 32 bits wide: no amount grows beyond this.
 inline constexpr int kMostOfAnything = 2'000'000'000;
+// The wire has one byte for the size of a stack.
+inline constexpr int kLargestStack = 255;
 
 // A piece of equipment or a stack. Here and below, a kind is a table id.
 struct Item {

@@ -245,7 +245,8 @@ std::vector<std::string> damagesOf(const std::string& sound) {
             with("slot", "9999"),
             with("gems", "30000000000"),
             with("level", "100000"),
-            with("coins", "-5")};
+            with("coins", "-5"),
+            with("count", "300")};
 }
 
 TEST_F(ConnectionTest, ADamagedSaveIsSetAsideAndThePreviousOneTakesItsPlace) {
