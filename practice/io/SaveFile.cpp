@@ -173,10 +173,13 @@ std::string previousOf(const std::string& path) {
 }
 
 std::optional<std::string> lastSetAside(const std::string& path) {
-    int copy = 0;
-    while (fs::exists(asideCopy(path, copy + 1))) ++copy;
-    if (copy == 0) return std::nullopt;
-    return asideCopy(path, copy);
+    // With the save itself gone, the previous one may be what was set aside.
+    for (const std::string& file : {path, previousOf(path)}) {
+        int copy = 0;
+        while (fs::exists(asideCopy(file, copy + 1))) ++copy;
+        if (copy > 0) return asideCopy(file, copy);
+    }
+    return std::nullopt;
 }
 
 // The draft's bytes are on the disk before it replaces the old file, and the folder's new entry is on it when this

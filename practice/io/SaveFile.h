@@ -26,7 +26,7 @@ struct Loading {
 // `fields` starts it afresh.
 Loading load(const std::string& path, const Fields& fields);
 std::string previousOf(const std::string& path);
-// The latest copy of the file that was set aside, if any.
+// The latest copy of the file, or else of its previous save, that was set aside, if any.
 std::optional<std::string> lastSetAside(const std::string& path);
 
 // Throws std::runtime_error, which names the cause, when the file can't be written.

@@ -292,6 +292,18 @@ TEST_F(ConnectionTest, WithNoGoodSaveLeftTheLoginIsRefusedUntilTheDamagedOneIsTa
         std::filesystem::remove(home.path(aside));
     }
 
+    // A damaged previous save, with the save itself gone, is kept and told of just the same.
+    const std::string previous = engine::concat(kSave, ".previous");
+    home.write(previous, damagesOf(sound)[2]);
+    ASSERT_FALSE(std::filesystem::exists(home.path(kSave)));
+    for (int start = 0; start < 2; ++start) {
+        restart();
+        TestClient returning(*server);
+        EXPECT_TRUE(returning.askRole(userId).isNone());
+        EXPECT_EQ(returning.result(), Text::SaveUnreadable) << start;
+    }
+    std::filesystem::remove(home.path(previous + ".damaged"));
+
     restart();
     EXPECT_FALSE(client->result()) << "once the damaged save is taken away, the player may start afresh";
     client->createRole(userId, "Afresh");

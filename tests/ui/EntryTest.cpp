@@ -102,7 +102,7 @@ TEST_F(Entry, ASaveThatCanNotBeReadIsShownAndNotTakenForANewPlayer) {
     play(R"(until loginUi
             tap loginenterhover.png
             until "Your progress could not be read."
-            expect "practice/players/1.json.damaged"
+            expect "a name like 1.json.damaged"
             wait 3
             expect not "For a thousand years"
             expect not selectRoleUi
