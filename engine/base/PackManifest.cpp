@@ -17,9 +17,8 @@
 namespace engine {
 namespace {
 
-// A polynomial checksum under a key that everyone knows: it tells a damaged file at several times the speed of a
-// hash, and the pack guards against accidents, not against forgers.
-constexpr std::array<unsigned char, crypto_onetimeauth_KEYBYTES> kChecksumKey{'l', 'u', 'm', 'o'};
+// A hash without a key, which tells a damaged file: the pack guards against accidents, not against forgers.
+using Digest = std::array<unsigned char, crypto_generichash_BYTES>;
 // The pack is read on this many threads, so that checking it adds little to the start.
 constexpr unsigned kMostThreads = 8;
 constexpr std::size_t kPieceSize = 1 << 17;
@@ -35,7 +34,7 @@ std::optional<std::string> readWhole(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(file), {});
 }
 
-std::string hexOf(const std::array<unsigned char, crypto_onetimeauth_BYTES>& sum) {
+std::string hexOf(const Digest& sum) {
     return fmt::format("{:02x}", fmt::join(sum, ""));
 }
 
@@ -44,18 +43,18 @@ std::string hexOf(const std::array<unsigned char, crypto_onetimeauth_BYTES>& sum
 std::optional<std::string> digestOfFile(const std::string& path, std::vector<unsigned char>& buffer) {
     const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (file < 0) return std::nullopt;
-    crypto_onetimeauth_state state;
-    crypto_onetimeauth_init(&state, kChecksumKey.data());
+    crypto_generichash_state state;
+    crypto_generichash_init(&state, nullptr, 0, crypto_generichash_BYTES);
     ::ssize_t got = 0;
     while ((got = ::read(file, buffer.data(), buffer.size())) != 0) {
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) break;
-        crypto_onetimeauth_update(&state, buffer.data(), static_cast<unsigned long long>(got));
+        crypto_generichash_update(&state, buffer.data(), static_cast<unsigned long long>(got));
     }
     ::close(file);
     if (got < 0) return std::nullopt;
-    std::array<unsigned char, crypto_onetimeauth_BYTES> sum{};
-    crypto_onetimeauth_final(&state, sum.data());
+    Digest sum{};
+    crypto_generichash_final(&state, sum.data(), sum.size());
     return hexOf(sum);
 }
 
@@ -101,9 +100,9 @@ std::optional<std::string> firstFault(const std::string& phone, const std::vecto
 }  // namespace
 
 std::string PackManifest::digest(std::string_view bytes) {
-    std::array<unsigned char, crypto_onetimeauth_BYTES> sum{};
-    crypto_onetimeauth(sum.data(), reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
-                       kChecksumKey.data());
+    Digest sum{};
+    crypto_generichash(sum.data(), sum.size(), reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
+                       nullptr, 0);
     return hexOf(sum);
 }
 
