@@ -94,7 +94,8 @@ TEST_F(ResourceCheckTest, AHostilePackageChangesNothingAndCanBeFetchedAgain) {
     for (const std::string& package :
          {buildZip({table, {"../escaped", "x"}}), buildZip({table, {home.path("escaped"), "x"}}),
           buildZip({table, {"link", home.path(), true}, {"link/escaped", "x"}}), std::string("not a package"),
-          buildZip({table, {"loginenter.png", "not a picture"}}), buildZip({table, {"UserLogin.ccbi", "<layout>"}})}) {
+          buildZip({table, {"loginenter.png", "not a picture"}}), buildZip({table, {"UserLogin.ccbi", "<layout>"}}),
+          buildZip({table, {"Lang.tab", "id\ttext\nINT\tSTRING\n1\tEnter\n2"}})}) {
         update("0.0.0", "1.0.7", package);
         EXPECT_EQ(resources().error(), Error::Uncompress);
         EXPECT_FALSE(resources().isApplied());

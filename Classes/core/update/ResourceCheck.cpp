@@ -6,6 +6,7 @@
 #include "app/Game.h"
 #include "app/MainGame.h"
 #include "core/SettingData.h"
+#include "core/table/DBFile.h"
 #include "engine/base/Log.h"
 #include "engine/draw/Image.h"
 #include "engine/layout/LayoutReader.h"
@@ -21,13 +22,18 @@ void createStorageDirectory() {
     if (!engine::Files::createDirectory(path)) engine::logError("cannot create ", path);
 }
 
-// A picture or a layout that can't be read would leave a screen without its buttons, so a package that brings one
-// is refused whole.
+// A picture or a layout that can't be read would leave a screen without its buttons, and a table cut short would lose
+// its last rows, so a package that brings one is refused whole.
 bool isReadable(std::string_view name, std::string_view bytes) {
     const std::string extension = std::filesystem::path(name).extension();
     if (extension == ".png" || extension == ".PNG" || extension == ".jpg")
         return engine::Image::decode(bytes).has_value();
     if (extension == ".ccbi") return engine::LayoutReader::isLayout(bytes);
+    if (extension == ".tab") {
+        DBFile table;
+        table.CreateDBFromMemory(bytes);
+        return !table.cutShortAt();
+    }
     return true;
 }
 
