@@ -1,6 +1,8 @@
 #include "engine/service/UserStore.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -98,7 +100,7 @@ bool UserStore::flush() {
     if (!loaded || !loaded->changed) return true;
     if (loaded->path.empty()) return false;
     if (!Files::writePath(loaded->path, serialise(loaded->values))) {
-        logError("can't save the settings to ", loaded->path);
+        logError("can't save the settings to ", loaded->path, ": ", std::strerror(errno));
         return false;
     }
     loaded->changed = false;

@@ -1,3 +1,6 @@
+#include <cerrno>
+#include <cstring>
+
 #include <gmock/gmock.h>
 
 #include "engine/service/Files.h"
@@ -64,6 +67,7 @@ TEST_F(UserStoreTest, AFailedFlushIsReportedAndMadeUpForByTheNext) {
     UserStore::set("a", "1");
     EXPECT_FALSE(UserStore::flush());
     EXPECT_THAT(log, HasSubstr("can't save the settings"));
+    EXPECT_THAT(log, HasSubstr(std::string("settings.xml: ") + std::strerror(ENOENT)));
 
     Files::createDirectory(home.path("later"));
     EXPECT_TRUE(UserStore::flush());
