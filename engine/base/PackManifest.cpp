@@ -112,6 +112,12 @@ std::string PackManifest::text(const std::map<std::string, std::string>& digestB
     return text;
 }
 
+std::map<std::string, std::string> PackManifest::read(std::string_view text) {
+    std::map<std::string, std::string> digestByPath;
+    for (Entry& entry : readEntries(text)) digestByPath[std::move(entry.path)] = std::move(entry.digest);
+    return digestByPath;
+}
+
 std::optional<std::string> PackManifest::findFault(const std::string& phone, std::string_view unchecked) {
     // Picks the quickest implementation for this processor.
     if (sodium_init() < 0) return "the digests can't be computed";

@@ -19,6 +19,8 @@ public:
     static std::string digest(std::string_view bytes);
     // One line a file, in the order of the paths: its digest, a space and its path.
     static std::string text(const std::map<std::string, std::string>& digestByPath);
+    // The digests by path that such a text lists.
+    static std::map<std::string, std::string> read(std::string_view text);
 
     // What is wrong with the pack in `phone`, such as "phone/a.png is damaged", for the first file that is missing or
     // differs from the manifest. The files under `unchecked`, a folder of phone/, may differ: those are checked as they

@@ -45,6 +45,9 @@ TEST_F(PackWriterTest, WritesOnlyWhatChangedAndRemovesWhatIsGone) {
 
     std::filesystem::remove(mDir.path("out/phone/b.png"));
     EXPECT_EQ(write({plain, baked("b.png", "three")}).written, 1);
+    mDir.write("out/phone/b.png", "baked thr");
+    EXPECT_EQ(write({plain, baked("b.png", "three")}).written, 1);
+    EXPECT_EQ(mDir.read("out/phone/b.png"), "baked three");
 }
 
 TEST_F(PackWriterTest, BuildsShareWhatIsBaked) {

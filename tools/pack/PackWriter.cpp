@@ -3,6 +3,7 @@
 #include <array>
 #include <atomic>
 #include <map>
+#include <numeric>
 
 #include <fmt/format.h>
 #include <sodium.h>
@@ -39,12 +40,19 @@ void writeManifest(const fs::path& file, const Manifest& manifest) {
     writeFile(file, text);
 }
 
-// The list of the files with a digest of each, by which the game knows a pack that is whole.
-void writeContents(const fs::path& root, const Products& products) {
+// The digest of each file as it is, by index; empty where it is missing.
+std::vector<std::string> digestsOnDisk(const fs::path& root, const Products& products,
+                                       const std::vector<std::size_t>& indexes) {
     std::vector<std::string> digests(products.size());
-    runInParallel(products.size(), [&](std::size_t index) {
-        digests[index] = engine::PackManifest::digest(readFile(root / products[index].path));
+    runInParallel(indexes.size(), [&](std::size_t job) {
+        const fs::path file = root / products[indexes[job]].path;
+        if (fs::exists(file)) digests[indexes[job]] = engine::PackManifest::digest(readFile(file));
     });
+    return digests;
+}
+
+// The list of the files with a digest of each, by which the game knows a pack that is whole.
+void writeContents(const fs::path& root, const Products& products, const std::vector<std::string>& digests) {
     std::map<std::string, std::string> digestByPath;
     for (std::size_t index = 0; index < products.size(); ++index) digestByPath[products[index].path] = digests[index];
     const std::string text = engine::PackManifest::text(digestByPath);
@@ -88,6 +96,12 @@ WriteCounts writePack(const Products& products, const fs::path& folder, const fs
 
     std::vector<std::string> hashes(products.size());
     runInParallel(products.size(), [&](std::size_t index) { hashes[index] = hashOf(products[index]); });
+    const fs::path contentsFile = root / engine::PackManifest::kFile;
+    const auto listed = fs::exists(contentsFile) ? engine::PackManifest::read(readFile(contentsFile))
+                                                 : std::map<std::string, std::string>();
+    std::vector<std::size_t> all(products.size());
+    std::iota(all.begin(), all.end(), std::size_t{0});
+    std::vector<std::string> digests = digestsOnDisk(root, products, all);
 
     Manifest after;
     Manifest during = before;
@@ -95,7 +109,10 @@ WriteCounts writePack(const Products& products, const fs::path& folder, const fs
     for (std::size_t index = 0; index < products.size(); ++index) {
         const std::string& path = products[index].path;
         after[path] = hashes[index];
-        if (during[path] == hashes[index] && fs::exists(root / path)) continue;
+        // A file that differs from what the last run listed was damaged since, and is written again.
+        const auto found = listed.find(path);
+        const bool whole = !digests[index].empty() && found != listed.end() && found->second == digests[index];
+        if (during[path] == hashes[index] && whole) continue;
         // Should this run fail, the next must not trust a file that it may have replaced.
         during[path] = "unknown";
         outdated.push_back(index);
@@ -118,7 +135,9 @@ WriteCounts writePack(const Products& products, const fs::path& folder, const fs
         if (!after.contains(path) && fs::remove(root / path)) ++removed;
     }
     writeManifest(manifestFile, after);
-    writeContents(root, products);
+    const std::vector<std::string> written = digestsOnDisk(root, products, outdated);
+    for (const std::size_t index : outdated) digests[index] = written[index];
+    writeContents(root, products, digests);
     return {static_cast<int>(outdated.size()), baked, removed};
 }
 
