@@ -57,7 +57,13 @@ std::string AccountBook::answer(const WebRequest& request) {
 
     auto grown = mUserIds;
     grown[account] = kFirstUserId + static_cast<int>(mUserIds.size());
-    save(mPath, bookFields(grown));
+    try {
+        save(mPath, bookFields(grown));
+    } catch (const std::exception& error) {
+        // An account the book can't keep would be lost at the next start: refuse it while the player can be told.
+        engine::logError("practice server: ", error.what());
+        return engine::concat(Text::RegistrationRefused);
+    }
     mUserIds = std::move(grown);
     return std::to_string(mUserIds[account]);
 }

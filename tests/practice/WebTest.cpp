@@ -1,5 +1,6 @@
 #include "engine/base/Log.h"
 #include "tests/practice/PracticeTest.h"
+#include "tests/support/FullDisk.h"
 
 namespace {
 
@@ -22,18 +23,29 @@ TEST_F(WebTest, ServesThePublishedUpdateAndNothingElse) {
     EXPECT_EQ(httpGet(*server, base + "version.txt"), "503");
 }
 
+constexpr std::string_view kWrensSign = "78071FBB166CA4A1ACAFD1BC97403E96";
+
+std::string enrol(practice::PracticeServer& server, std::string_view account, std::string_view sign) {
+    return httpGet(server, concat("/ws/reg/iosreg.do?account=", account,
+                                  "&password=AB12&game=ios_lumo&time=1000&ip=127.0.0.1&sign=", sign));
+}
+
 TEST_F(WebTest, RegistersASignedAccountOnce) {
-    const auto enrol = [&](std::string_view account, std::string_view sign) {
-        return httpGet(*server, concat("/ws/reg/iosreg.do?account=", account,
-                                       "&password=AB12&game=ios_lumo&time=1000&ip=127.0.0.1&sign=", sign));
-    };
-    constexpr std::string_view kWrensSign = "78071FBB166CA4A1ACAFD1BC97403E96";
+    const auto enrol = [&](std::string_view account, std::string_view sign) { return ::enrol(*server, account, sign); };
     EXPECT_EQ(enrol("wren", ""), concat(Text::RegistrationRefused));
     EXPECT_EQ(enrol("other", kWrensSign), concat(Text::RegistrationRefused));
     EXPECT_EQ(enrol("a_b", "A45E3AFE9D44CAD0EC1058507812EEAC"), concat(Text::AccountInvalid));
     EXPECT_EQ(enrol("wren", kWrensSign), "100002");
     restart();
     EXPECT_EQ(enrol("wren", kWrensSign), concat(Text::AccountTaken));
+}
+
+TEST_F(WebTest, AnAccountThatCanNotBeKeptIsRefused) {
+    {
+        const FullDisk full(0);
+        EXPECT_EQ(enrol(*server, "wren", kWrensSign), concat(Text::RegistrationRefused));
+    }
+    EXPECT_EQ(enrol(*server, "wren", kWrensSign), "100002");
 }
 
 TEST_F(WebTest, CreditsEachOrderOnce) {
