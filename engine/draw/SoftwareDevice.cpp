@@ -239,8 +239,11 @@ SoftwareDevice::Copy& SoftwareDevice::copyFor(const Quad& quad, const Shape& sha
             copy = blankCopy(part, shape);
         }
     }
-    // The memory is made ready while the picture is being decoded, which is waited for only to draw it.
-    if (copy.isBlank && (draws || quad.texture->isDecoded())) fill(copy, quad.texture->pixels(), source, key, draws);
+    // The memory is made ready while the picture is being decoded, which is waited for only to draw it. A damaged
+    // picture is left to be drawn, so that pictures are reported in the order they are drawn, whichever decoder is
+    // first.
+    const auto isReady = [&quad] { return quad.texture->isDecoded() && !quad.texture->isDamaged(); };
+    if (copy.isBlank && (draws || isReady())) fill(copy, quad.texture->pixels(), source, key, draws);
     copy.lastFrame = mFrame;
     return copy;
 }

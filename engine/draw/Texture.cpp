@@ -139,9 +139,13 @@ bool Texture::isDecoded() const {
     return mImage || PixelCache::isDecoded(*this);
 }
 
+bool Texture::isDamaged() const {
+    return !mImage && PixelCache::isDecoded(*this) && !isWhole(*PixelCache::pixelsOf(*this));
+}
+
 std::shared_ptr<const Image> Texture::pixels() const {
     std::shared_ptr<const Image> image = mImage ? mImage : PixelCache::pixelsOf(*this);
-    if (Size(image->width(), image->height()) == mSize) return image;
+    if (isWhole(*image)) return image;
     reportMissing(Asset::Picture, mName);
     return std::make_shared<Image>();
 }

@@ -32,8 +32,12 @@ public:
     void decodeAhead() const;
     // Whether pixels() would return at once.
     bool isDecoded() const;
+    // Whether the file has been decoded and turned out to be damaged. Unlike pixels(), does not report it.
+    bool isDamaged() const;
 
 private:
+    bool isWhole(const Image& image) const { return Size(image.width(), image.height()) == mSize; }
+
     std::uint64_t mId;
     Size mSize;
     std::shared_ptr<const Image> mImage;

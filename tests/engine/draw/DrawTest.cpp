@@ -334,6 +334,10 @@ TEST_F(DrawTest, BadPicturesAreReportedByNameAndDrawNothing) {
     EXPECT_FALSE(pictureExists("absent.png"));
     for (const char* name : {"absent.png", "garbage.png", "cut.png", "headless.jpg", "cut.jpg"}) addCentered(name);
     scene->addChild(NineSliceSprite::create("gone.png"))->setContentSize({200, 200});
+    // Whichever is decoded first, they are reported in the order they are drawn.
+    const Texture* drawnLast = TextureCache::find("cut.jpg");
+    drawnLast->decodeAhead();
+    while (!drawnLast->isDecoded()) std::this_thread::yield();
 
     EXPECT_EQ(quarters(), "KKKK");
     drawFrame();
