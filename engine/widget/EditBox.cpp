@@ -14,6 +14,8 @@ namespace {
 constexpr float kMargin = 14;
 constexpr float kLargestDefaultFontSize = 28;
 constexpr float kCaretWidth = 2;
+// The caret blinks at the start of an empty field, and would cut into the placeholder's first letter.
+constexpr float kPlaceholderIndent = kCaretWidth + 4;
 constexpr float kBlinkSeconds = 0.5f;
 constexpr std::string_view kPasswordDot = "•";
 
@@ -39,10 +41,10 @@ EditBox::EditBox(Size size, std::string_view background) : Touchable({.priority 
     mLabel = addChild(SystemLabel::create("", fontSize));
     mPlaceholder = addChild(SystemLabel::create("", fontSize));
     mPlaceholder->setColor(color::kGray);
-    mPlaceholder->setMaxWidth(size.width - 2 * kMargin);
+    mPlaceholder->setMaxWidth(size.width - 2 * kMargin - kPlaceholderIndent);
     mLabel->setAnchorPoint(anchor::kLeft);
     mPlaceholder->setAnchorPoint(anchor::kLeft);
-    mPlaceholder->setPosition(kMargin, size.height / 2);
+    mPlaceholder->setPosition(kMargin + kPlaceholderIndent, size.height / 2);
 
     using namespace action;
     mCaret = addChild(ColorLayer::create(color::kWhite, kOpaque, {kCaretWidth, fontSize}));

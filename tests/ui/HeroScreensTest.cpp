@@ -104,10 +104,13 @@ TEST_F(HeroScreens, AnotherPlayersHeroesAreAllListedDespiteGaps) {
     open(GAME_EVENT_OTHERHEROINFO_SHOW, nullptr);
     play(R"(expect "Aldric"
             expect not "At Lv.6"
+            expect hero_chosen.png
             tap onButtonRight
             tap zhf_borgrim.png
             expect "Borgrim"
-            expect not "Aldric")");
+            expect not "Aldric"
+            expect hero_chosen.png
+            expect not hero_chosen.png#2)");
 
     objectManager().cleanPlayerMap();
     play("tap zhf_borgrim.png\ntap mSkillPos1\ntap onButtonReturn\nexpect not OtherHeroInfoUI");
@@ -148,7 +151,7 @@ TEST_F(HeroScreens, AListedHeroWhoIsGoneOpensNothing) {
 
     open(GAME_EVENT_RECRUIT_SHOW, nullptr);
     ownPlayer().Del_Hero(0, EM_HERO_CONTAINER_TYPE::RecruitOffers, true);
-    play("tap onButtonRecruit1\nwait 2\nexpect \"Recruiting costs 0\"");
+    play("tap onButtonRecruit1\nwait 2\nexpect \"Recruit? Cost: 0\"");
 }
 
 TEST_F(HeroScreens, OnlyAnOwnHeroCanBeWorkedOn) {

@@ -281,6 +281,7 @@ enum class Text : int {
     AltarOpensAt = 1805,  // %d level
     // A result that only the practice server sends, in place of the role, when none of a player's save can be read.
     SaveUnreadable = 1806,  // %d save number
+    GiftCodePlaceholder = 1807,
 };
 
 // A later line of a run of texts, such as a page of the introduction.

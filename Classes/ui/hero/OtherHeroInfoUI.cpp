@@ -1,5 +1,7 @@
 #include "ui/hero/OtherHeroInfoUI.h"
 
+#include <limits>
+
 #include "core/SoundSystem.h"
 #include "data/DataPool.h"
 #include "data/object/ObjectPlayer.h"
@@ -13,6 +15,8 @@ namespace {
 
 constexpr float kHeadWidth = 120;
 constexpr float kHeadScale = 0.65f;
+// With the head's base, behind the pictures of its button.
+constexpr int kBehindHead = std::numeric_limits<int>::min();
 constexpr PagedGrid::Shape kStrip{.corner = {0.13f, 0.858f},
                                   .size = {0.7f, 0.2f},
                                   .columns = 4,
@@ -45,7 +49,14 @@ void OherHeroInfoUIView::onDataUpdate(bool redraw) {
     if (!redraw || !player) return;
     const std::vector<ObjectHero*> heroes = player->getHeroes();
     createNavItem(heroes);
-    if (!heroes.empty()) mSheet.show(*heroes.front());
+    if (!heroes.empty()) showHero(*heroes.front(), 0);
+}
+
+void OherHeroInfoUIView::showHero(ObjectHero& hero, std::size_t index) {
+    mSheet.show(hero);
+    for (std::size_t head = 0; head < mMarks.size(); ++head) {
+        if (mMarks[head]) mMarks[head]->setVisible(head == index);
+    }
 }
 
 void OherHeroInfoUIView::onButtonLeft() {
@@ -59,9 +70,15 @@ void OherHeroInfoUIView::onButtonRight() {
 }
 
 void OherHeroInfoUIView::createNavItem(const std::vector<ObjectHero*>& heroes) {
-    const auto showHero = [this](ObjectHero& hero) { mSheet.show(hero); };
-    const auto addHead = [showHero, handles = handlesTo(heroes)](const PagedGrid::Cell& cell) {
-        if (ObjectHero* hero = handles[cell.index]) addHeroButton(cell.menu, *hero, cell.at, showHero, kHeadScale);
+    mMarks.assign(heroes.size(), nullptr);
+    const auto addHead = [this, handles = handlesTo(heroes)](const PagedGrid::Cell& cell) {
+        ObjectHero* hero = handles[cell.index];
+        if (!hero) return;
+        const auto show = [this, index = cell.index](ObjectHero& tapped) { showHero(tapped, index); };
+        MenuItem* head = addHeroButton(cell.menu, *hero, cell.at, show, kHeadScale);
+        mMarks[cell.index] = addCentredPicture(head, "hero_chosen.png");
+        mMarks[cell.index]->setZOrder(kBehindHead);
+        mMarks[cell.index]->setVisible(false);
     };
     discard(mStrip);
     mStrip = addChild(PagedGrid::create(kStrip, heroes.size(), addHead));

@@ -1,6 +1,9 @@
 // Another player's heroes: a strip of their heads, and the one picked in it in full.
 #pragma once
 
+#include <cstddef>
+#include <vector>
+
 #include "framework/UI.h"
 #include "ui/element/PagedGrid.h"
 #include "ui/hero/HeroSheet.h"
@@ -24,9 +27,12 @@ private:
     void onButtonLeft();
     void onButtonRight();
     void createNavItem(const std::vector<ObjectHero*>& heroes);
+    void showHero(ObjectHero& hero, std::size_t index);
 
     HeroSheet mSheet;
     engine::RefPtr<PagedGrid> mStrip;
+    // One for each head of the strip; only the shown hero's is lit.
+    std::vector<engine::RefPtr<engine::Node>> mMarks;
 };
 
 using OtherHeroInfoUIViewLoader = ViewLoader<OherHeroInfoUIView>;

@@ -56,7 +56,8 @@ private:
     // It holds copies of the letter's texts, and so outlasts any change to the mail box.
     engine::RefPtr<engine::Node> mNodeMsgCntNode;
     engine::RefPtr<engine::SystemLabel> mMsgSender;
-    engine::RefPtr<engine::SystemLabel> mMsgTitle;
+    // The layout chooses its font, to match the other banners.
+    engine::RefPtr<engine::Label> mMsgTitle;
     engine::RefPtr<engine::SystemLabel> mMsgTime;
     engine::RefPtr<engine::SystemLabel> mMsgContent;
     engine::RefPtr<engine::ColorLayer> mGrayLayer;
