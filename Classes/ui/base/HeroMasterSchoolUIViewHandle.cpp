@@ -69,7 +69,8 @@ void HeroMasterSchoolUIViewHandle::ShowSelectLayer() {
 void HeroMasterSchoolUIViewHandle::addRow(RowList& list, std::size_t row, const ObjectHero& hero) {
     const Point point = rowPoint(list, row);
     addStretchedPicture(list.container(), "levelFrame.png", point);
-    addHeroHead(list.container(), hero, point + windowAt(-0.25f, -0.005f), 0.75f);
+    addFramedHead(list.container(), hero.GetHeadIcon(), shownFrameOf(hero, FrameBy::Quality),
+                  point + windowAt(-0.25f, -0.005f), 0.75f);
     for (int slot = 0; slot < hero.GetSkillCount(); ++slot) {
         ObjectSkill* skill = hero.GetSkill(slot);
         if (!skill) continue;

@@ -11,6 +11,9 @@ using namespace engine;
 
 namespace {
 
+// The defenders' heads are framed by their quality.
+constexpr TeamBoard::Look kDefendersLook{.headScale = 1, .headPriority = 10, .frame = FrameBy::Quality};
+
 void openHero(ObjectHero& hero) {
     if (!hero.isWoodHero()) inspect(hero);
 }
@@ -36,7 +39,8 @@ void OwnWoodPanel::bind(Bindings& layout, std::function<void()> onEmptyPlace) {
     TeamBoard::Places places;
     layout.members("mPos", places);
     mDefenders.attach(
-        places, {.emptyPlaceTapped = std::move(onEmptyPlace), .heroTapped = openHero, .rearranged = sendDefenders});
+        places, {.emptyPlaceTapped = std::move(onEmptyPlace), .heroTapped = openHero, .rearranged = sendDefenders},
+        kDefendersLook);
 }
 
 void OwnWoodPanel::UpdateSelfWoodData() {

@@ -16,7 +16,8 @@ namespace {
 HeroHeadIcon* headOf(const cRobWoodData::Defender& defender) {
     const ObjectHero* guardian = woodsData().targetGuardian;
     if (guardian && guardian->GetTableID() == defender.tableId) {
-        return HeroHeadIcon::createWithFile(guardian->GetHeadIcon(), shownColorOf(*guardian), guardian->GetLevel(), {});
+        return HeroHeadIcon::createWithFile(guardian->GetHeadIcon(), shownFrameOf(*guardian, FrameBy::Quality),
+                                            guardian->GetLevel(), {});
     }
     return HeroHeadIcon::createWithFile(ObjectHero::getIconById(defender.tableId), defender.quality, defender.level,
                                         {});

@@ -6,7 +6,6 @@
 #include "data/object/ObjectHero.h"
 #include "framework/Compose.h"
 #include "framework/widget/HeroHeadIcon.h"
-#include "ui/element/HeroHead.h"
 
 using namespace engine;
 
@@ -49,7 +48,7 @@ void TeamBoard::show(const std::vector<ObjectHero*>& team) {
 }
 
 void TeamBoard::addHead(std::size_t place, ObjectHero& hero) {
-    auto* icon = HeroHeadIcon::createWithFile(hero.GetHeadIcon(), shownColorOf(hero), hero.GetLevel(),
+    auto* icon = HeroHeadIcon::createWithFile(hero.GetHeadIcon(), shownFrameOf(hero, mLook.frame), hero.GetLevel(),
                                               {.began = [this](Node* head) { heroItemTouchBeginHook(head); },
                                                .ended = [this](Node* head) { heroItemTouchEndHook(head); },
                                                .movable = true,

@@ -8,6 +8,7 @@
 #include "core/Handle.h"
 #include "engine/draw/Sprite.h"
 #include "server/Common/GameDefine.h"
+#include "ui/element/HeroHead.h"
 
 class LogicTouchItem;
 class ObjectHero;
@@ -27,8 +28,9 @@ public:
     struct Look {
         float headScale;
         int headPriority;
+        FrameBy frame = FrameBy::Color;
     };
-    static constexpr Look kTownLook{.headScale = 1, .headPriority = 10};
+    static constexpr Look kTownLook{.headScale = 1, .headPriority = 10, .frame = FrameBy::Color};
 
     // Lays the markers of the empty places, which stay, if a tap on one has a handler.
     void attach(const Places& places, Handlers handlers, Look look = kTownLook);

@@ -64,8 +64,9 @@ void TeamChoiceView::addHero(const PagedGrid::Cell& cell) {
         addPicture(cell.page, kGrid.emptyPlace, cell.at);
         return;
     }
-    MenuItem* button =
-        addHeroButton(cell.menu, *hero, cell.at, [this, index = cell.index](ObjectHero&) { heroItemCallBack(index); });
+    MenuItem* button = addHeroButtonOnPage(
+        cell.page, cell.menu, *hero, cell.at, [this, index = cell.index](ObjectHero&) { heroItemCallBack(index); },
+        FrameDims::Never);
     if (mTicked.contains(cell.index)) {
         addPicture(cell.page, "check.png", cell.at, {.z = kTickZ})->setScaleY(kTickStretch);
     } else {

@@ -29,7 +29,8 @@ void heroInfoCallBack(ObjectHero& hero) {
 
 void addEntry(const PagedGrid::Cell& cell, ObjectHero* hero) {
     if (!hero) return;
-    MenuItem* head = addHeroButton(cell.menu, *hero, cell.at, heroInfoCallBack, kHeadScale);
+    MenuItem* head =
+        addHeroButtonOnPage(cell.page, cell.menu, *hero, cell.at, heroInfoCallBack, FrameDims::WithHead, kHeadScale);
     if (!objectManager().HasGotHero(hero)) head->setColor(palette::kDimmed);
 }
 

@@ -75,7 +75,8 @@ void LoadDistributeUIView::addRow(RowList& list, std::size_t row) {
     if (!share.hero) return;
     const Point point = list.addRowFrame(row);
     Node* parent = list.container();
-    addHeroHead(parent, *share.hero, point + windowAt(-0.265f, 0.002f), 0.75f);
+    addFramedHead(parent, share.hero->GetHeadIcon(), share.hero->GetColorId(), point + windowAt(-0.265f, 0.002f),
+                  0.75f);
 
     const Placement line{.anchor = anchor::kLeft, .scale = 0.5f * widthScale()};
     addBitmapText(parent, share.hero->GetName(), "n_heroName_green_words.fnt", point + windowAt(-0.18f, 0.022f), line)

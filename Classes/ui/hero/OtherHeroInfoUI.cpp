@@ -4,7 +4,9 @@
 
 #include "core/SoundSystem.h"
 #include "data/DataPool.h"
+#include "data/object/ObjectHero.h"
 #include "data/object/ObjectPlayer.h"
+#include "data/rules/GameHelper.h"
 #include "framework/Compose.h"
 #include "ui/element/HeroHead.h"
 #include "ui/element/Navigation.h"
@@ -24,6 +26,21 @@ constexpr PagedGrid::Shape kStrip{.corner = {0.13f, 0.858f},
                                   .firstCell = {0, 0.05f},
                                   .step = {},
                                   .cellWidth = kHeadWidth};
+// The strip's heads have no base, and their frames stand out a little beyond them, from their lower left corners.
+constexpr Point kFrameCorner{-5, -5};
+constexpr float kFrameOverhang = 0.1f;
+
+MenuItem* addStripHead(const PagedGrid::Cell& cell, ObjectHero& hero, std::function<void(ObjectHero&)> show) {
+    const auto tapped = [handle = Handle(&hero), show = std::move(show)] {
+        if (handle) show(*handle);
+    };
+    MenuItem* head = addButton(cell.menu, hero.GetHeadIcon(), cell.at, tapped, {.scale = kHeadScale});
+    Sprite* frame = addPicture(head, GameHelper::GetHeroColorById(shownColorOf(hero)), kFrameCorner,
+                               {.anchor = anchor::kBottomLeft});
+    if (frame->width() > 0) frame->setScale(head->width() / frame->width() + kFrameOverhang);
+    head->setCascading(true);
+    return head;
+}
 
 }  // namespace
 
@@ -75,7 +92,7 @@ void OherHeroInfoUIView::createNavItem(const std::vector<ObjectHero*>& heroes) {
         ObjectHero* hero = handles[cell.index];
         if (!hero) return;
         const auto show = [this, index = cell.index](ObjectHero& tapped) { showHero(tapped, index); };
-        MenuItem* head = addHeroButton(cell.menu, *hero, cell.at, show, kHeadScale);
+        MenuItem* head = addStripHead(cell, *hero, show);
         mMarks[cell.index] = addCentredPicture(head, "hero_chosen.png");
         mMarks[cell.index]->setZOrder(kBehindHead);
         mMarks[cell.index]->setVisible(false);

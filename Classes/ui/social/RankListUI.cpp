@@ -114,7 +114,7 @@ void RankListUIView::createMySelf(Point at) {
     Node* rows = mList->container();
     const bool wide = widthScale() > 1;
     addPicture(rows, "level_list.png", at)
-        ->setScale(wide ? widthScale() - 0.04f : 0.96f, wide ? heightScale() + 0.05f : heightScale() * 1.05f);
+        ->setScale(wide ? widthScale() - 0.04f : 0.96f, wide ? heightScale() + 0.05f : 1.05f);
     addHeadline(rows, sportsData().rank, playerData().GetLevel(), playerData().getName(), at, palette::kGold,
                 palette::kGold);
 
