@@ -88,6 +88,7 @@ public:
     void setBlend(Blend blend) { mBlend = blend; }
     // Whether everything below this node takes on its tint and opacity too. Off by default.
     void setCascading(bool cascading) { mCascading = cascading; }
+    bool isCascading() const { return mCascading; }
 
     int tag() const { return mTag; }
     void setTag(Tag tag) { mTag = tag.value; }

@@ -4,6 +4,7 @@
 #include "data/item/ItemEquip.h"
 #include "data/item/SelfBagData.h"
 #include "data/item/ShopData.h"
+#include "data/object/ObjectHero.h"
 #include "data/object/ObjectSelf.h"
 #include "data/object/PlayerData.h"
 #include "data/rules/EquipMaker.h"
@@ -32,6 +33,13 @@ protected:
 
 using HeroBaseTutorial = GameTest;
 
+// The colour names a green frame and the quality a purple one.
+void frameApart(ObjectHero* hero) {
+    if (!hero) return;
+    hero->SetColorId(2);
+    hero->SetQuality(EM_HERO_QUALITY_TYPE::C);
+}
+
 void destroy(const Item& item) {
     bagData().DelItemFromBag(item.GetItemVectorPos(), item.GetItemVectorType(), true);
 }
@@ -39,6 +47,23 @@ void destroy(const Item& item) {
 TEST_F(HeroBase, AStepThatItDoesNotKnowStillDrawsThePage) {
     UISystem::GetSingleton()->getCurrentHanlerUi()->setGuideStep(GuideStep::OpenArena);
     play("tap onNavg5\nexpect mLayerPVP\nexpect not n_guide_direction.png");
+}
+
+TEST_F(HeroBase, HeadsAreFramedByQualityHereAndByColourInTown) {
+    for (ObjectHero* hero : ownPlayer().getHeroes()) frameApart(hero);
+    for (ObjectHero* hero : woodsData().own.defenders) frameApart(hero);
+    redraw();
+    const std::string byQuality = "expect n_pos_purple.png\nexpect not n_pos_green.png\n";
+    play(byQuality);
+
+    play("tap onButtonStart\nuntil mLayerRob");
+    for (cRobWoodData::Defender& defender : woodsData().target.defenders) defender.quality = 4;
+    frameApart(woodsData().targetGuardian);
+    pushEvent(GAME_EVENT_BASE_ACTIVITY_UPDATA, {"rob"});
+    play("wait 0.2\n" + byQuality);
+
+    play("tap n_masterschool_icon.png\ntap base_selskill.png\nexpect not n_pos_back_.png\n" + byQuality);
+    play("tap onNavg1\nuntil MainPageUI\nexpect n_pos_green.png\nexpect not n_pos_purple.png");
 }
 
 TEST_F(HeroBase, TheCountdownGoesWhenTheUpgradeHasEnded) {

@@ -10,8 +10,10 @@
 #include "data/object/ObjectSelf.h"
 #include "data/rules/GameHelper.h"
 #include "engine/base/Log.h"
+#include "framework/Palette.h"
 #include "framework/UI.h"
 #include "framework/UISystem.h"
+#include "tests/support/SceneSearch.h"
 #include "tests/support/VeteranTest.h"
 #include "ui/hero/ExperienceChoice.h"
 
@@ -152,6 +154,48 @@ TEST_F(HeroScreens, AListedHeroWhoIsGoneOpensNothing) {
     open(GAME_EVENT_RECRUIT_SHOW, nullptr);
     ownPlayer().Del_Hero(0, EM_HERO_CONTAINER_TYPE::RecruitOffers, true);
     play("tap onButtonRecruit1\nwait 2\nexpect \"Recruit? Cost: 0\"");
+}
+
+TEST_F(HeroScreens, AHeadsBaseStaysBrightWhenTheHeadIsDimmed) {
+    const auto expectBright = [](std::string_view picture) {
+        std::vector<engine::Color> tints;
+        for (const engine::Sprite* sprite : visibleSprites(picture)) tints.push_back(drawnTint(*sprite));
+        EXPECT_THAT(tints, testing::Each(palette::kWhite)) << picture;
+    };
+    const auto expectDimmed = [](std::string_view head) {
+        ASSERT_FALSE(visibleSprites(head).empty()) << head;
+        EXPECT_EQ(drawnTint(*visibleSprites(head).front()), palette::kDimmed) << head;
+    };
+
+    // The book dims a hero who has yet to join, frame and all.
+    open(GAME_EVENT_HEROBOOK_SHOW, nullptr);
+    play("drag 500,450 150,450\nwait 0.5");
+    expectDimmed("zhf_tansy.png");
+    expectBright("n_pos_back_.png");
+
+    // The battle team is full, so the heroes outside it are dimmed, but not their frames.
+    play("tap onNavg1\nuntil MainPageUI\ntap mPos6\nuntil HeroFightChooseUI");
+    const std::vector<ObjectHero*> heroes = ownPlayer().getHeroes();
+    const auto idle =
+        std::ranges::find_if(heroes, [](const ObjectHero* hero) { return !ownPlayer().HeroIsBattle(hero); });
+    ASSERT_NE(idle, heroes.end());
+    expectDimmed((*idle)->GetHeadIcon());
+    expectBright("n_pos_back_.png");
+    for (int color = 1; color <= 6; ++color) expectBright(GameHelper::GetHeroColorById(color));
+}
+
+TEST_F(HeroScreens, SomeListsShowHeadsWithoutABase) {
+    open(GAME_EVENT_LOADDISTRIBUTE_SHOW, nullptr);
+    play("expect zhf_pyrrhax.png\nexpect not n_pos_back_.png");
+
+    play(R"(tap onNavg6
+            until RankListUI
+            drag 200,750 200,10
+            drag 200,750 200,10
+            wait 1
+            tap HeroInfoText.png
+            until OtherHeroInfoUI
+            expect not n_pos_back_.png)");
 }
 
 TEST_F(HeroScreens, OnlyAnOwnHeroCanBeWorkedOn) {

@@ -10,6 +10,7 @@
 #include "data/social/SportsData.h"
 #include "engine/draw/Image.h"
 #include "net/SendLogicPacket.h"
+#include "tests/support/SceneSearch.h"
 #include "tests/support/VeteranTest.h"
 
 using testing::HasSubstr;
@@ -17,6 +18,11 @@ using testing::HasSubstr;
 namespace {
 
 using Social = VeteranTest;
+
+class TallSocial : public VeteranTest {
+protected:
+    TallSocial() { options.game.size = desktop::FrameSize::parse("640x1136").value(); }
+};
 
 constexpr const char* kHostileText = "%s%n%999999d<b>\xff\xc3";
 constexpr const char* kHostileTextAsShown = "%s%n%999999d<b>??";
@@ -104,6 +110,14 @@ TEST_F(Social, TheOwnRowStandsAmongTheRivalsByItsRank) {
         pushEventNow(GAME_EVENT_RANKLIST_UPDATA);
         EXPECT_THAT(play("texts"), AllOf(testing::ContainsRegex(order), HasSubstr(kHostileTextAsShown)));
     }
+}
+
+TEST_F(TallSocial, TheOwnRowKeepsItsFrameAtAFixedSizeOnANarrowWindow) {
+    play("tap onNavg6\nuntil RankListUI");
+    const std::vector<const engine::Sprite*> ownRow = visibleSprites("level_list.png");
+    ASSERT_EQ(ownRow.size(), 1U);
+    EXPECT_FLOAT_EQ(ownRow.front()->scaleX(), 0.96f);
+    EXPECT_FLOAT_EQ(ownRow.front()->scaleY(), 1.05f);
 }
 
 TEST_F(Social, APaidChallengeNeedsTwentyOneCoinsAndARivalWhoIsStillListed) {
