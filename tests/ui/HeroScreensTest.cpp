@@ -1,13 +1,17 @@
 #include <gmock/gmock.h>
 
 #include "core/EventSystem.h"
+#include "core/Tables.h"
 #include "core/platform/SdkHandler.h"
+#include "core/table/Columns.h"
+#include "core/table/TableId.h"
 #include "data/DataPool.h"
 #include "data/item/Item.h"
 #include "data/item/SelfBagData.h"
 #include "data/object/ObjectHero.h"
 #include "data/object/ObjectManager.h"
 #include "data/object/ObjectSelf.h"
+#include "data/object/PlayerData.h"
 #include "data/rules/GameHelper.h"
 #include "engine/base/Log.h"
 #include "framework/Palette.h"
@@ -92,6 +96,32 @@ TEST_F(HeroScreens, PicksOutlastPagesThatAreDroppedAndBuiltAgain) {
     play("expect \"4 / 22\"\nexpect item_card4.png\nexpect not check.png");
     for (int turn = 0; turn < 3; ++turn) play("drag 150,350 500,350\nwait 0.3");
     play("expect check.png");
+}
+
+TEST_F(HeroScreens, ConfirmedCardsLeaveNoExperiencePendingUntilTheAnswer) {
+    ObjectHero* hero = ownPlayer().getHero(0);
+    const auto card = [](int tableId) { return findRow(TableId::CommonItem, tableId).integer(CommonItem::Exp); };
+    const auto levelAfter = [hero](int exp) {
+        return ExperienceChoice::getTotalExp({hero->GetLevel(), hero->GetExp()}, exp,
+                                             playerData().GetLevel() + ObjectHero::kLevelsAbovePlayer)
+            .level;
+    };
+    const int smallest = card(12'020'001);
+    ASSERT_NE(levelAfter(smallest), levelAfter(smallest + card(kBestCard)));
+
+    open(GAME_EVENT_HEROUPGRADE_SHOW, hero);
+    play("tap item_card4.png");
+    server().filterFrames([](std::vector<std::uint8_t>& frames) { frames.clear(); });
+    play("tap onButtonConfirm\ntap item_card1.png");
+    const std::string shown = concat(" ", levelAfter(smallest), " ", hero->GetName());
+    EXPECT_THAT(play("texts"), HasSubstr(shown));
+
+    // Nor does putting back a card that was sent take any off.
+    ExperienceChoice choice(*hero);
+    ASSERT_TRUE(choice.toggle(0));
+    choice.markSent();
+    ASSERT_TRUE(choice.toggle(0));
+    EXPECT_EQ(choice.prediction(), (ExperienceChoice::Progress{hero->GetLevel(), hero->GetExp()}));
 }
 
 TEST_F(HeroScreens, AnotherPlayersHeroesAreAllListedDespiteGaps) {

@@ -24,7 +24,7 @@ bool ExperienceChoice::toggle(std::size_t entry) {
     const std::size_t stack = mEntries.at(entry);
     if (mPickedEntries.erase(entry) > 0) {
         mPicks.erase(std::ranges::find(mPicks, stack));
-        mAddedExp -= mStacks[stack].exp;
+        if (mSentEntries.erase(entry) == 0) mAddedExp -= mStacks[stack].exp;
         return true;
     }
     if (prediction().level >= levelCap()) return false;
@@ -46,6 +46,11 @@ ExperienceChoice::Request ExperienceChoice::request() const {
         ++request.counts.back();
     }
     return request;
+}
+
+void ExperienceChoice::markSent() {
+    mSentEntries = mPickedEntries;
+    mAddedExp = 0;
 }
 
 ExperienceChoice::Progress ExperienceChoice::getTotalExp(Progress start, int added, int cap) {

@@ -40,6 +40,8 @@ public:
     Progress prediction() const { return getTotalExp(mStart, mAddedExp, levelCap()); }
     // In the order of the picks; units of one stack that were picked in a row make one pair.
     Request request() const;
+    // The picks have gone to the server: their experience counts no longer, and putting one back takes none off.
+    void markSent();
 
     static Progress getTotalExp(Progress start, int added, int cap);
 
@@ -57,5 +59,6 @@ private:
     std::vector<std::size_t> mEntries;
     std::vector<std::size_t> mPicks;
     std::set<std::size_t> mPickedEntries;
+    std::set<std::size_t> mSentEntries;
     int mAddedExp = 0;
 };

@@ -149,6 +149,7 @@ void HeroUpgradeUIView::onButtonConfirm() {
     const ExperienceChoice::Request request = mChoice.request();
     if (!mHero || request.items.empty() || mAnimation) return;
     SendLogicPacket::UseItem(request.items, request.counts, mHero);
+    mChoice.markSent();
 
     mAnimation = playLevelUpGlow(*mHeroIconPos, GlowLength::UntilStopped);
     SoundSystem::playClickEffect(GAME_CLICK_EFFECT::HeroUpgrade);
