@@ -1,7 +1,17 @@
 #include <limits>
 
+#include "core/EventSystem.h"
+#include "core/table/HuoDongKey.h"
+#include "data/DataPool.h"
+#include "data/activity/HuoDongData.h"
+#include "data/activity/WoodsData.h"
 #include "data/item/ItemCommon.h"
+#include "data/object/PlayerData.h"
+#include "data/social/SportsData.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "engine/touch/TouchDispatcher.h"
+#include "framework/BaseView.h"
 #include "framework/Compose.h"
 #include "framework/UI.h"
 #include "framework/UISystem.h"
@@ -30,6 +40,78 @@ protected:
     ItemCommon item{X_GUID{}};
     int confirmations = 0;
 };
+
+const ModalDialogView* shownDialog(const engine::Node& node) {
+    if (!node.isVisible()) return nullptr;
+    if (const auto* dialog = dynamic_cast<const ModalDialogView*>(&node)) return dialog;
+    for (const auto& child : node.children()) {
+        if (const ModalDialogView* dialog = shownDialog(*child)) return dialog;
+    }
+    return nullptr;
+}
+
+// Where each screen lays its dialog: at what depth, and on its view or on the layer of one of its pages.
+struct Depth {
+    int z;
+    bool onView = true;
+};
+
+void expectDialogAt(Depth depth, std::string_view which) {
+    const ModalDialogView* dialog = shownDialog(*engine::Director::instance().runningScene());
+    ASSERT_TRUE(dialog) << which;
+    EXPECT_EQ(dialog->zOrder(), depth.z) << which;
+    EXPECT_EQ(dynamic_cast<const BaseView*>(dialog->parent()) != nullptr, depth.onView) << which;
+}
+
+TEST_F(Dialogs, EachScreenLaysItsDialogsAtItsOwnDepth) {
+    play("tap onNavg4\nwait 1.5\ntap onButtonRecruit1\nwait 3\ntap onButtonRecruit3");
+    expectDialogAt({.z = 1}, "recruit");
+    play("tap cancelText.png\ntap onNavg3\nuntil mShakeIntroduce");
+
+    pushEvent(GAME_EVENT_CHEESE_SHOW, {"1"});
+    huoDongData().setHuoDongState(kFirstTowerActivity, ActivityState::Running, 3);
+    play("wait 0.5\ntap mTowerBtn1");
+    expectDialogAt({.z = 1}, "tower");
+    pushEvent(GAME_EVENT_CHEESE_SHOW, {"0"});
+    playerData().SetLevel(0);
+    play("tap n_dailog_ok.png\nwait 0.5\ntap n_cheese_text2.png");
+    expectDialogAt({.z = 1}, "meal");
+    playerData().SetLevel(45);
+
+    play("tap n_dailog_ok.png\ntap onNavg5\nuntil mLayerPVP\ntap onButtonStart\nuntil mLayerRob");
+    woodsData().target.rematchCost = 50;
+    playerData().coin = 49;
+    play("tap onButtonRematch");
+    expectDialogAt({.z = 200}, "rematch");
+    play("tap n_dailog_ok.png");
+    expectDialogAt({.z = 200}, "coins for the rematch");
+
+    play("tap cancelText.png\ntap n_shop_icon.png\ntap n_pur_text.png");
+    expectDialogAt({.z = 100, .onView = false}, "market");
+    playerData().wood = 0;
+    play("tap n_dailog_ok.png");
+    expectDialogAt({.z = 11, .onView = false}, "wood for the market");
+    play("tap cancelText.png");
+
+    playerData().coin = 0;
+    play("tap onNavg4\ntap onButtonStore\nuntil SecretStoreUI\ntap n_pur_text.png#2\ntap n_dailog_ok.png");
+    expectDialogAt({.z = 11}, "coins for the store");
+
+    play("tap cancelText.png\ntap onNavg6\nuntil RankListUI");
+    sportsData().freeChallenges = 0;
+    playerData().coin = 0;
+    play("tap challengeText.png#2\ntap n_dailog_ok.png");
+    expectDialogAt({.z = 11}, "coins for a challenge");
+}
+
+TEST_F(Dialogs, TheMarketsLowerDialogStillStopsEveryTap) {
+    play("tap onNavg5\nuntil mLayerPVP\ntap n_shop_icon.png\ntap n_pur_text.png");
+    // On the page strip, above the dialog's own layer, and on the navigation bar.
+    for (const engine::Point spot : {windowAt(0.2f, 0.92f), windowAt(0.08f, 0.05f)}) {
+        play(engine::concat("tap ", spot.x, ",", spot.y, "\nwait 0.5\nexpect mLayerShop\nexpect n_dailog_ok.png"));
+    }
+    play("tap cancelText.png\nexpect not n_dailog_ok.png");
+}
 
 TEST_F(Dialogs, AMessageBlocksItsScreenUntilItClosesItself) {
     open(ModalDialogView::createDialog("Hear ye", this, DialogModel::Ok));

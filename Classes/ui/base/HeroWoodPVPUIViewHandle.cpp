@@ -17,6 +17,9 @@ using namespace engine;
 
 namespace {
 
+// The paid rematch and the offer to recharge lie above the other questions.
+constexpr int kCoinQuestionZ = 200;
+
 bool canAfford(WoodRequest request) {
     switch (request) {
         case WoodRequest::Upgrade: return woodsData().own.upgradeCost <= playerData().coin;
@@ -104,7 +107,8 @@ void HeroWoodPVPUIViewHandle::onButtonWoodUpgrade() {
 }
 
 void HeroWoodPVPUIViewHandle::confirm(std::string_view question, WoodRequest request) {
-    askQuestion(&ownerView(), question, this, request);
+    ModalDialogView* dialog = askQuestion(&ownerView(), question, this, request);
+    if (request == WoodRequest::Rematch) dialog->setZOrder(kCoinQuestionZ);
 }
 
 void HeroWoodPVPUIViewHandle::confirmIfProtected(std::string_view question, WoodRequest request) {
@@ -116,7 +120,7 @@ void HeroWoodPVPUIViewHandle::dialogDidClick(int, ModalDialogView* dialog) {
     if (const WoodRequest request{dialog->tag()}; canAfford(request)) {
         SendLogicPacket::AskRobWood(request);
     } else {
-        offerRecharge(&ownerView(), Text::OfferRechargeForWood);
+        offerRecharge(&ownerView(), Text::OfferRechargeForWood)->setZOrder(kCoinQuestionZ);
     }
     dialog->closeDialogView();
 }

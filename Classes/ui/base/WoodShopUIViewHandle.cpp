@@ -15,6 +15,10 @@ using namespace engine;
 namespace {
 
 constexpr RowList::Shape kShape{.corner = {0.05f, 0.02f}, .height = 0.6f, .rowHeight = 0.175f, .headroom = 0.0125f};
+// The page's dialogs lie on its layer, a quarter of its height lower than the layer itself.
+constexpr int kOrderZ = 100;
+constexpr int kRechargeOfferZ = 11;
+constexpr float kDialogDrop = -0.25f;
 
 }  // namespace
 
@@ -32,14 +36,19 @@ void WoodShopUIViewHandle::ShopUpdate() {
 }
 
 void WoodShopUIViewHandle::buyCallBack(Item& good) {
-    ownerView().addChild(DialogBuyView::createDialog(&good, this, EM_SHOP_MONEY_TYPE::Wood), ModalDialogView::kZOrder);
+    lowerOnPage(mLayerShop->addChild(DialogBuyView::createDialog(&good, this, EM_SHOP_MONEY_TYPE::Wood), kOrderZ));
     SoundSystem::playClickEffect();
+}
+
+ModalDialogView* WoodShopUIViewHandle::lowerOnPage(ModalDialogView* dialog) const {
+    dialog->setPositionY(kDialogDrop * mLayerShop->height());
+    return dialog;
 }
 
 void WoodShopUIViewHandle::dialogDidClick(int, ModalDialogView* dialog) {
     const auto& order = dynamic_cast<const DialogBuyView&>(*dialog);
     if (order.totalPrice() > playerData().wood) {
-        offerRecharge(&ownerView(), Text::OfferRechargeForWoodShop);
+        lowerOnPage(offerRecharge(mLayerShop, Text::OfferRechargeForWoodShop))->setZOrder(kRechargeOfferZ);
     } else {
         SendLogicPacket::BuyItem(EM_SHOP_IDTYPE::WoodShop, order.getItem(), order.getMatNum());
     }

@@ -17,6 +17,7 @@ public:
 
 private:
     void buyCallBack(Item& good);
+    ModalDialogView* lowerOnPage(ModalDialogView* dialog) const;
     void dialogDidClick(int button, ModalDialogView* dialog) override;
 
     engine::RefPtr<engine::Layer> mLayerShop;

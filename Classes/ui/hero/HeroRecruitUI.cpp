@@ -26,6 +26,8 @@ constexpr float kCostLineInterval = 0.2f;
 constexpr float kFlipStagger = 0.2f;
 // Of the window's width.
 constexpr float kCardSpacing = 0.3f;
+// The screen's questions lie just above its layout.
+constexpr int kQuestionZ = 1;
 
 Question payForCard(int card) {
     return Question{static_cast<int>(Question::PayForFirstCard) + card};
@@ -133,9 +135,10 @@ void HeroRecruitUIView::onButtonFresh() {
     if (cost <= 0) {
         refreshOffers();
     } else if (playerData().coin < cost) {
-        offerRecharge(this);
+        offerRecharge(this)->setZOrder(kQuestionZ);
     } else {
-        askQuestion(this, langText(Text::ConfirmRefreshOffers, cost), this, Question::PayForRefresh);
+        askQuestion(this, langText(Text::ConfirmRefreshOffers, cost), this, Question::PayForRefresh)
+            ->setZOrder(kQuestionZ);
     }
     SoundSystem::playClickEffect();
 }
@@ -152,9 +155,9 @@ void HeroRecruitUIView::sendRecruitHero(int card) {
     if (*cost <= 0) {
         recruit(mCards[card].hero());
     } else if (playerData().coin < *cost) {
-        offerRecharge(this);
+        offerRecharge(this)->setZOrder(kQuestionZ);
     } else {
-        askQuestion(this, recruitCostText(*cost), this, payForCard(card));
+        askQuestion(this, recruitCostText(*cost), this, payForCard(card))->setZOrder(kQuestionZ);
     }
 }
 

@@ -50,7 +50,7 @@ void SecretStoreUIView::buyCallBack(Item& item) {
 void SecretStoreUIView::dialogDidClick(int, ModalDialogView* dialog) {
     const auto& order = dynamic_cast<const DialogBuyView&>(*dialog);
     if (order.totalPrice() > playerData().coin) {
-        offerRecharge(this);
+        offerRecharge(this)->setZOrder(ModalDialogView::kZOrder + 1);
     } else {
         SendLogicPacket::BuyItem(kShop, order.getItem(), order.getMatNum());
     }

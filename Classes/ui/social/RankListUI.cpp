@@ -144,7 +144,7 @@ void RankListUIView::itemCallBack(Competitor* rival) {
 
 void RankListUIView::dialogDidClick(int, ModalDialogView* dialog) {
     if (playerData().coin <= kChallengePrice) {
-        offerRecharge(this);
+        offerRecharge(this)->setZOrder(ModalDialogView::kZOrder + 1);
     } else if (const Competitor* rival = *dialog->userData<Handle<Competitor>>()) {
         SendLogicPacket::ChallengeArena(rival->getGuid());
     }

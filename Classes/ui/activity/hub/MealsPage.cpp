@@ -19,6 +19,8 @@ namespace {
 
 constexpr std::array<std::string_view, 3> kTimesOfDay{"Morning", "Noon", "Night"};
 constexpr int kInvitationTag = 101;
+// Just above the hub's layout.
+constexpr int kMessageZ = 1;
 
 std::vector<HuoDong*> listedMeals() {
     return huoDongData().getHuoDongs(EM_HUODONG_TYPE::Cheese);
@@ -82,7 +84,7 @@ void MealsPage::onButtonCheese(const Node* sender) {
 
 void MealsPage::eat(const HuoDong& meal) {
     if (meal.getLevelNeed() > playerData().GetLevel()) {
-        showMessage(&hub(), langText(Text::LevelTooLow));
+        showMessage(&hub(), langText(Text::LevelTooLow))->setZOrder(kMessageZ);
         return;
     }
     SendLogicPacket::EnjoyHuoDong(&meal);

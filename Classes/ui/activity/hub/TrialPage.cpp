@@ -17,6 +17,8 @@ using namespace engine;
 namespace {
 
 constexpr int kTriesPerDay = 3;
+// The tower's refusals lie just above the hub's layout, the creep's at the usual depth.
+constexpr int kTowerMessageZ = 1;
 
 }  // namespace
 
@@ -79,8 +81,9 @@ void TrialPage::attempt(const HuoDong& trial) {
 }
 
 void TrialPage::refuse(Text reason) {
-    showMessage(&hub(), langText(reason));
-    if (mPlace.kind == EM_HUODONG_TYPE::Creep) SoundSystem::playClickEffect();
+    const bool creep = mPlace.kind == EM_HUODONG_TYPE::Creep;
+    showMessage(&hub(), langText(reason))->setZOrder(creep ? ModalDialogView::kZOrder : kTowerMessageZ);
+    if (creep) SoundSystem::playClickEffect();
 }
 
 // Action points are bought on the player's own screen.
