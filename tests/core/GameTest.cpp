@@ -32,6 +32,21 @@ protected:
         Java_com_Lumo_Lumo_LumoRenderer_nativeInit(nullptr, nullptr, 640, 1136);
         director().step(0);
     }
+
+    static ModalDialogView* frontDialog() {
+        return dynamic_cast<ModalDialogView*>(engine::TouchDispatcher::instance().frontNode());
+    }
+
+    // The failed-connection dialog is up, the game waits for it at the logo, and its OK starts over.
+    void expectTheFailedConnectionDialog() {
+        ModalDialogView* dialog = frontDialog();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(game().state(), State::Logo);
+        EXPECT_FALSE(NetworkSystem::GetSingleton()->IsValid());
+        EXPECT_THAT(takeEvents(), IsEmpty());
+        game().getDelegate()->dialogDidClick(0, dialog);
+        EXPECT_THAT(takeEvents(), ElementsAre(GAME_EVENT_BATTLEFIELD_CLOSE, GAME_EVENT_LOGO_SHOW));
+    }
 };
 
 TEST_F(GameTest, TheGameCanBeLaunchedAndEndedAgainAndAgain) {
@@ -177,24 +192,13 @@ TEST_F(GameTest, AFailedConnectionWaitsForTheDialogBeforeItStartsOver) {
     takeEvents();
     clock.advance(3);
     Game::Tick(3'000);
-
-    auto* dialog = dynamic_cast<ModalDialogView*>(engine::TouchDispatcher::instance().frontNode());
-    ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(game().state(), State::Logo);
-    EXPECT_FALSE(NetworkSystem::GetSingleton()->IsValid());
-    EXPECT_THAT(takeEvents(), IsEmpty());
-
-    game().getDelegate()->dialogDidClick(0, dialog);
-    EXPECT_THAT(takeEvents(), ElementsAre(GAME_EVENT_BATTLEFIELD_CLOSE, GAME_EVENT_LOGO_SHOW));
+    expectTheFailedConnectionDialog();
 }
 
 // Until the role list has arrived, a peer that stays silent, speaks no frames or hangs up fails the login as a refusal
 // would. After it, the peer's silence is no fault.
 TEST_F(GameTest, ALoginThatCannotFinishIsAFailedConnection) {
     engine::SimulatedClock clock;
-    const auto frontDialog = [] {
-        return dynamic_cast<ModalDialogView*>(engine::TouchDispatcher::instance().frontNode());
-    };
     const auto wait = [&](int ms) {
         for (int tick = 0; tick < ms / 30 && !frontDialog(); ++tick) {
             clock.advance(0.03);
@@ -228,13 +232,7 @@ TEST_F(GameTest, ALoginThatCannotFinishIsAFailedConnection) {
             ASSERT_EQ(frontDialog(), nullptr);
         }
         wait(300);
-        ModalDialogView* dialog = frontDialog();
-        ASSERT_NE(dialog, nullptr);
-        EXPECT_EQ(game().state(), State::Logo);
-        EXPECT_FALSE(NetworkSystem::GetSingleton()->IsValid());
-        EXPECT_THAT(takeEvents(), IsEmpty());
-        game().getDelegate()->dialogDidClick(0, dialog);
-        EXPECT_THAT(takeEvents(), ElementsAre(GAME_EVENT_BATTLEFIELD_CLOSE, GAME_EVENT_LOGO_SHOW));
+        expectTheFailedConnectionDialog();
     }
 
     start();
