@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "core/EventSystem.h"
@@ -8,6 +10,7 @@
 #include "data/progress/QuestData.h"
 #include "framework/UI.h"
 #include "framework/UISystem.h"
+#include "framework/dialog/ModalDialogView.h"
 #include "tests/support/SampleWorld.h"
 #include "tests/support/VeteranTest.h"
 #include "tools/drive/Stage.h"
@@ -92,7 +95,14 @@ TEST_F(Progress, AFightWithoutChallengesCostsCoins) {
     const int price = copySceneManager().chosenLevel->getRefreshCost();
 
     playerData().coin = price - 1;
-    play("tap n_bat_cha_text.png\ntap n_dailog_ok.png\nexpect \"enough coins\"\ntap cancelText.png");
+    play("tap n_bat_cha_text.png\ntap n_dailog_ok.png\nexpect \"enough coins\"");
+    // The offer lies above the question that led to it.
+    const auto& shown = UISystem::GetSingleton()->getCurrentHanlerUi()->view()->children();
+    const auto offer =
+        std::ranges::find_if(shown, [](const auto& node) { return dynamic_cast<ModalDialogView*>(&*node); });
+    ASSERT_NE(offer, shown.end());
+    EXPECT_EQ((*offer)->zOrder(), ModalDialogView::kZOrder + 1);
+    play("tap cancelText.png");
     playerData().coin = price;
     play("tap n_bat_cha_text.png\ntap n_dailog_ok.png\nuntil BattleFieldUI");
 }

@@ -226,7 +226,7 @@ void LevelListUIView::dialogDidClick(int, ModalDialogView* dialog) {
         pushEvent(GAME_EVENT_USER_INFO_SHOW);
     } else if (CopyScene* level = *dialog->userData<Handle<CopyScene>>()) {
         if (playerData().coin < level->getRefreshCost()) {
-            offerRecharge(this);
+            offerRecharge(this)->setZOrder(ModalDialogView::kZOrder + 1);
         } else {
             fight(*level);
         }
