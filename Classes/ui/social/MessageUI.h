@@ -56,8 +56,8 @@ private:
     // It holds copies of the letter's texts, and so outlasts any change to the mail box.
     engine::RefPtr<engine::Node> mNodeMsgCntNode;
     engine::RefPtr<engine::SystemLabel> mMsgSender;
-    // The layout chooses its font, to match the other banners.
-    engine::RefPtr<engine::Label> mMsgTitle;
+    // The title comes from the server and may hold any letter, where the bitmap fonts have only printable ASCII.
+    engine::RefPtr<engine::SystemLabel> mMsgTitle;
     engine::RefPtr<engine::SystemLabel> mMsgTime;
     engine::RefPtr<engine::SystemLabel> mMsgContent;
     engine::RefPtr<engine::ColorLayer> mGrayLayer;
