@@ -9,6 +9,7 @@
 #include "data/social/MailData.h"
 #include "data/social/SportsData.h"
 #include "engine/draw/Image.h"
+#include "engine/draw/SystemLabel.h"
 #include "net/SendLogicPacket.h"
 #include "tests/support/SceneSearch.h"
 #include "tests/support/VeteranTest.h"
@@ -24,12 +25,25 @@ protected:
     TallSocial() { options.game.size = desktop::FrameSize::parse("640x1136").value(); }
 };
 
+class WideSocial : public VeteranTest {
+protected:
+    WideSocial() { options.game.size = desktop::FrameSize::parse("768x1024").value(); }
+};
+
 constexpr const char* kHostileText = "%s%n%999999d<b>\xff\xc3";
 constexpr const char* kHostileTextAsShown = "%s%n%999999d<b>??";
 
 void deliver(const MailBoxData& box) {
     mailData().setServerData(&box);
     pushEvent(GAME_EVENT_MESSAGE_UPDATA);
+}
+
+// The shown labels whose text starts so.
+void collectLabels(const engine::Node& node, std::string_view start, std::vector<const engine::SystemLabel*>& found) {
+    if (!node.isVisible()) return;
+    const auto* label = dynamic_cast<const engine::SystemLabel*>(&node);
+    if (label && label->text().starts_with(start)) found.push_back(label);
+    for (const auto& child : node.children()) collectLabels(*child, start, found);
 }
 
 TEST_F(Social, OtherPlayersTextsAreShownAsTheyAre) {
@@ -76,11 +90,38 @@ TEST_F(Social, AnOpenLetterOutlastsTheMailBox) {
     play("tap onChart\ntap \"Your 300 gems\"");
     deliver({});
     play(R"(wait 0.1
-            expect "Your 300 gems have arrived."
+            expect "Your 300 gems are here."
             tap onButtonMsgClose
             expect "There is no mail here."
             tap onButtonClose
             until not MessageUI)");
+}
+
+TEST_F(WideSocial, AMailIsPreviewedInTheWholeWordsThatOneLineOfItsRowHolds) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Well met, warden.", "Well met, warden."},
+        {"Your 300 gems have arrived.", "Your 300 gems have..."},
+        {"The envoy arrived safely. You earned 400 wood and 3 gems.", "The envoy arrived safely..."},
+        {"Thank you,\nwarden.", "Thank you..."},
+        {std::string(60, 'W'), "WWWWWWWWWWWW..."},
+    };
+    play("tap onChart\nuntil MessageUI");
+    MailBoxData box;
+    for (const auto& [text, preview] : cases) {
+        Mail mail;
+        mail.type = MailType::System;
+        mail.text = text;
+        box.mails.push_back(mail);
+    }
+    deliver(box);
+    play("wait 0.1");
+    for (const auto& [text, preview] : cases) {
+        std::vector<const engine::SystemLabel*> shown;
+        collectLabels(*engine::Director::instance().runningScene(), preview.substr(0, 8), shown);
+        ASSERT_EQ(shown.size(), 1U) << text;
+        EXPECT_EQ(shown.front()->text(), preview);
+        EXPECT_EQ(shown.front()->lineCount(), 1);
+    }
 }
 
 TEST_F(Social, ARowOfAReplacedMailBoxDeletesNothing) {

@@ -24,7 +24,6 @@ using Tab = MessageUIView::EM_MESSAGE_TYPE;
 // A row is laid out from the middle of its icon.
 constexpr RowList::Shape kList{
     .corner = {0.02f, 0.1f}, .height = 0.8f, .rowHeight = 0.16f, .width = 0.96f, .rowMiddle = 0.1f};
-constexpr std::size_t kPreviewBytes = 52;
 constexpr float kLetterFontSize = 45;
 constexpr Opacity kDimming = 128;
 
@@ -45,12 +44,31 @@ std::string timeOf(const Message& mail) {
     return concat(mail.getDate(), " ", hour.substr(0, hour.rfind(':')));
 }
 
-// The whole words that fit a row.
-std::string previewOf(const Message& mail) {
-    std::string text = mail.getContex();
-    if (text.size() <= kPreviewBytes) return text;
-    const std::string_view start = utf8Prefix(text, kPreviewBytes - 2);
-    return concat(start.substr(0, start.rfind(' ')), "...");
+// The start of a text, one word or, in a word longer than the line, one letter shorter.
+std::string_view shortened(std::string_view text) {
+    const std::size_t space = text.rfind(' ');
+    return space == std::string_view::npos || space == 0 ? utf8Prefix(text, text.size() - 1) : text.substr(0, space);
+}
+
+// As many whole words of the text as one line of the label's box holds: the box is too low for two lines at the
+// row's size, and two lines would be made smaller than the row's other lines.
+void showOnOneLine(SystemLabel& label, std::string_view text) {
+    const auto showCut = [&label](std::string_view start) {
+        label.setText(concat(start.substr(0, start.find_last_not_of(" ,.;:") + 1), "..."));
+    };
+    const Size box = label.box();
+    label.setBox({box.width, 0});
+    std::string_view shown = text.substr(0, text.find('\n'));
+    if (shown.size() < text.size()) {
+        showCut(shown);
+    } else {
+        label.setText(shown);
+    }
+    while (label.lineCount() > 1 && !shown.empty()) {
+        shown = shortened(shown);
+        showCut(shown);
+    }
+    label.setBox(box);
 }
 
 }  // namespace
@@ -130,8 +148,13 @@ void MessageUIView::addRow(Node* rows, const Message& mail, Point at) const {
              .anchor = anchor::kLeft,
              .box = windowPart(0.48f, 0.045f),
              .valign = VAlign::Center});
-    addText(rows, previewOf(mail), at + windowAt(0.15f, -0.005f),
-            {.size = size, .color = palette::kLime, .anchor = anchor::kLeft, .box = windowPart(0.48f, 0.05f)});
+    SystemLabel* preview = addText(rows, {}, at + windowAt(0.15f, -0.005f),
+                                   {.size = size,
+                                    .color = palette::kLime,
+                                    .anchor = anchor::kLeft,
+                                    .box = windowPart(0.48f, 0.05f),
+                                    .valign = VAlign::Center});
+    showOnOneLine(*preview, mail.getContex());
     addText(rows, timeOf(mail), at + windowAt(0.15f, -0.05f),
             {.size = size, .color = palette::kLime, .anchor = anchor::kLeft});
     if (mTab == Tab::Friends) {
