@@ -148,6 +148,30 @@ TEST_F(HeroScreens, AnotherPlayersHeroesAreAllListedDespiteGaps) {
     play("tap zhf_borgrim.png\ntap mSkillPos1\ntap onButtonReturn\nexpect not OtherHeroInfoUI");
 }
 
+TEST_F(HeroScreens, TheShownHeroStaysMarkedWhenItsPageIsBuiltAgain) {
+    auto* rival = objectManager().create<ObjectPlayer>(X_GUID(700));
+    constexpr int kHeroes = 12;
+    rival->SetHeroVectorSize(kHeroes, kHeroList);
+    for (int slot = 0; slot < kHeroes; ++slot) {
+        auto* hero = objectManager().create<ObjectHero>(X_GUID(701 + slot));
+        hero->SetTableID(slot == 0 ? 1 : 2);
+        rival->Add_Hero(slot, kHeroList, hero, false);
+    }
+    dataPool().m_pOtherPlayer = rival;
+    open(GAME_EVENT_OTHERHEROINFO_SHOW, nullptr);
+    // Two pages on, the first page is dropped; coming back builds it again.
+    play(R"(expect hero_chosen.png
+            tap onButtonRight
+            tap onButtonRight
+            wait 0.5
+            expect not hero_chosen.png
+            tap onButtonLeft
+            tap onButtonLeft
+            wait 0.5
+            expect "Aldric"
+            expect hero_chosen.png)");
+}
+
 TEST_F(HeroScreens, AScreenWithoutItsHeroIsHarmlessAndCloses) {
     struct Case {
         GAME_EVENT_ID show;

@@ -71,6 +71,7 @@ void OherHeroInfoUIView::onDataUpdate(bool redraw) {
 
 void OherHeroInfoUIView::showHero(ObjectHero& hero, std::size_t index) {
     mSheet.show(hero);
+    mShownIndex = index;
     for (std::size_t head = 0; head < mMarks.size(); ++head) {
         if (mMarks[head]) mMarks[head]->setVisible(head == index);
     }
@@ -95,7 +96,7 @@ void OherHeroInfoUIView::createNavItem(const std::vector<ObjectHero*>& heroes) {
         MenuItem* head = addStripHead(cell, *hero, show);
         mMarks[cell.index] = addCentredPicture(head, "hero_chosen.png");
         mMarks[cell.index]->setZOrder(kBehindHead);
-        mMarks[cell.index]->setVisible(false);
+        mMarks[cell.index]->setVisible(cell.index == mShownIndex);
     };
     discard(mStrip);
     mStrip = addChild(PagedGrid::create(kStrip, heroes.size(), addHead));

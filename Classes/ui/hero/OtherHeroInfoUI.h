@@ -33,6 +33,8 @@ private:
     engine::RefPtr<PagedGrid> mStrip;
     // One for each head of the strip; only the shown hero's is lit.
     std::vector<engine::RefPtr<engine::Node>> mMarks;
+    // The strip drops its far pages and builds them again, and a head built again is lit if it is this one's.
+    std::size_t mShownIndex = 0;
 };
 
 using OtherHeroInfoUIViewLoader = ViewLoader<OherHeroInfoUIView>;
