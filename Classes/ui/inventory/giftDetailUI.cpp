@@ -17,7 +17,7 @@ using namespace engine;
 
 namespace {
 
-constexpr Opacity kDimming = 215;
+constexpr Opacity kDimming = 175;
 
 void onButtonOK() {
     askToClose(GAME_EVENT_GIFTDETAIL_SHOW);
