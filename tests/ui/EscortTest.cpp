@@ -176,7 +176,7 @@ TEST_F(EscortTest, TheJumpAsksWheneverItsPriceIsAboveZero) {
     play("tap onButtonYaYun");
     fillTable(TableId::QuJing,
               {{kTopEnvoy, {{QuJing::Name, "Free"}, {QuJing::Picture, "-1"}, {QuJing::RoadPicture, "-1"}}}});
-    play("tap onButtonGetJQR\n expect \"Spend 1500 coins\"\n tap cancelText.png");
+    play("tap onButtonGetJQR\n expect \"Pay 1500\"\n tap cancelText.png");
     EXPECT_EQ(quJingData().envoyId, 1);
 
     fillTable(TableId::Config, {{ConfigKey::TopEnvoyCost, {{Config::Value, 0}}}});

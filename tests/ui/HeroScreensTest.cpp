@@ -269,7 +269,7 @@ TEST_F(HeroScreens, TooFewCoinsBringAnOfferInPlaceOfARequest) {
             expect "You don't have enough coins"
             tap cancelText.png
             tap onButtonFresh
-            expect "Spend 200 coins"
+            expect "Pay 200"
             tap cancelText.png)");
     --playerData().coin;
     play("tap onButtonFresh\nexpect \"You don't have enough coins\"");

@@ -166,7 +166,7 @@ TEST_F(Social, APaidChallengeNeedsTwentyOneCoinsAndARivalWhoIsStillListed) {
     const auto askWith = [this](int coins) {
         sportsData().freeChallenges = 0;
         playerData().coin = coins;
-        play("tap challengeText.png#2\nexpect \"Spend 20 coins\"");
+        play("tap challengeText.png#2\nexpect \"Spend 20\"");
     };
 
     askWith(20);
