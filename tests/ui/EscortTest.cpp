@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <limits>
+#include <string_view>
 
 #include <gmock/gmock.h>
 
@@ -9,10 +11,12 @@
 #include "data/activity/QuJingData.h"
 #include "data/object/ObjectHero.h"
 #include "data/object/ObjectManager.h"
+#include "engine/scene/Director.h"
 #include "engine/touch/TouchDispatcher.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Logins.h"
 #include "tests/support/SampleWorld.h"
+#include "tests/support/SceneSearch.h"
 #include "tests/support/VeteranTest.h"
 #include "tools/drive/Stage.h"
 #include "ui/activity/escort/EnvoyCard.h"
@@ -25,6 +29,14 @@ using testing::Contains;
 
 engine::Point placeOf(const std::string& target) {
     return drive::Stage().locate(drive::splitWords(target).front());
+}
+
+const engine::Node* named(const engine::Node& node, std::string_view name) {
+    if (node.name() == name) return &node;
+    for (const auto& child : node.children()) {
+        if (const engine::Node* found = named(*child, name)) return found;
+    }
+    return nullptr;
 }
 
 class EscortTest : public VeteranTest {
@@ -183,5 +195,32 @@ TEST_F(EscortTest, TheJumpAsksWheneverItsPriceIsAboveZero) {
     play("tap onButtonGetJQR\n expect not cancelText.png");
     EXPECT_EQ(quJingData().envoyId, kTopEnvoy);
 }
+
+class EscortAtSize : public EscortTest, public testing::WithParamInterface<const char*> {
+protected:
+    EscortAtSize() { options.game.size = desktop::FrameSize::parse(GetParam()).value(); }
+};
+
+TEST_P(EscortAtSize, TheOwnEscortsStripLiesBetweenTheWoodBarAndTheRoad) {
+    openRoad();
+    play(R"(tap onButtonFighter
+            tap onButtonYaYun
+            until WoodShiZheUI
+            tap onButtonStartYaYun
+            until not WoodShiZheUI
+            wait 3
+            expect mSelfTiPNode)");
+    const engine::Node& scene = *engine::Director::instance().runningScene();
+    const engine::Node* strip = named(scene, "mSelfTiPNode");
+    const engine::Node* road = named(scene, "mSpriteContent");
+    ASSERT_TRUE(strip && road && !road->children().empty());
+    // The own envoy has just set out, and stands as low as an envoy can.
+    float lowestEnvoy = std::numeric_limits<float>::max();
+    for (const auto& envoy : road->children()) lowestEnvoy = std::min(lowestEnvoy, envoy->worldBox().minY());
+    EXPECT_LE(strip->worldBox().maxY(), lowestEnvoy);
+    EXPECT_GE(strip->worldBox().minY(), visibleSprites("bar_wood.png").back()->worldBox().maxY());
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, EscortAtSize, testing::Values("640x960", "640x1136", "768x1024"));
 
 }  // namespace
