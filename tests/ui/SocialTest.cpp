@@ -98,29 +98,39 @@ TEST_F(Social, AnOpenLetterOutlastsTheMailBox) {
 }
 
 TEST_F(WideSocial, AMailIsPreviewedInTheWholeWordsThatOneLineOfItsRowHolds) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"Well met, warden.", "Well met, warden."},
-        {"Your 300 gems have arrived.", "Your 300 gems have..."},
-        {"The envoy arrived safely. You earned 400 wood and 3 gems.", "The envoy arrived safely..."},
-        {"Thank you,\nwarden.", "Thank you..."},
-        {std::string(60, 'W'), "WWWWWWWWWWWW..."},
+    using Cases = std::vector<std::pair<std::string, std::string>>;
+    // The list shows five rows at once.
+    const Cases mailBoxes[] = {
+        {
+            {"Well met, warden.", "Well met, warden."},
+            {"Your 300 gems have arrived.", "Your 300 gems have..."},
+            {"The envoy arrived safely. You earned 400 wood and 3 gems.", "The envoy arrived safely..."},
+            {"Thank you,\nwarden.", "Thank you..."},
+            {std::string(60, 'W'), "WWWWWWWWWWWW..."},
+        },
+        {
+            {"Well done,\r\nwarden.", "Well done..."},
+            {"Here is a gift.\r\n\n", "Here is a gift."},
+        },
     };
     play("tap onChart\nuntil MessageUI");
-    MailBoxData box;
-    for (const auto& [text, preview] : cases) {
-        Mail mail;
-        mail.type = MailType::System;
-        mail.text = text;
-        box.mails.push_back(mail);
-    }
-    deliver(box);
-    play("wait 0.1");
-    for (const auto& [text, preview] : cases) {
-        std::vector<const engine::SystemLabel*> shown;
-        collectLabels(*engine::Director::instance().runningScene(), preview.substr(0, 8), shown);
-        ASSERT_EQ(shown.size(), 1U) << text;
-        EXPECT_EQ(shown.front()->text(), preview);
-        EXPECT_EQ(shown.front()->lineCount(), 1);
+    for (const Cases& cases : mailBoxes) {
+        MailBoxData box;
+        for (const auto& [text, preview] : cases) {
+            Mail mail;
+            mail.type = MailType::System;
+            mail.text = text;
+            box.mails.push_back(mail);
+        }
+        deliver(box);
+        play("wait 0.1");
+        for (const auto& [text, preview] : cases) {
+            std::vector<const engine::SystemLabel*> shown;
+            collectLabels(*engine::Director::instance().runningScene(), preview.substr(0, 8), shown);
+            ASSERT_EQ(shown.size(), 1U) << text;
+            EXPECT_EQ(shown.front()->text(), preview);
+            EXPECT_EQ(shown.front()->lineCount(), 1);
+        }
     }
 }
 

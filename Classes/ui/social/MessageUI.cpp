@@ -58,8 +58,11 @@ void showOnOneLine(SystemLabel& label, std::string_view text) {
     };
     const Size box = label.box();
     label.setBox({box.width, 0});
-    std::string_view shown = text.substr(0, text.find('\n'));
-    if (shown.size() < text.size()) {
+    const std::size_t lineEnd = text.find('\n');
+    std::string_view shown = text.substr(0, lineEnd);
+    if (shown.ends_with('\r')) shown.remove_suffix(1);
+    // Blank lines after the first say nothing more, and are no reason for the dots.
+    if (lineEnd != std::string_view::npos && text.find_first_not_of(" \t\r\n", lineEnd) != std::string_view::npos) {
         showCut(shown);
     } else {
         label.setText(shown);
