@@ -14,11 +14,17 @@
 namespace pack {
 namespace {
 
-// The typeface that stands in for the one the game asks the system for.
-Products planSystemFont(const Sources& sources) {
-    const std::filesystem::path file = sources.typefaces / kSansFile;
-    const std::string list = fmt::format("<fonts><font name=\"Arial-BoldMT\" file=\"{}\"/></fonts>\n", kSansFile);
-    return {{kSansFile, {file.string()}, readFile(file)}, {"fonts.xml", {file.string()}, list}};
+// The typeface that stands in for the one the game asks the system for, and the serif of the titles, for a title
+// that comes from the server and may hold letters that the titles' bitmap font lacks.
+Products planSystemFonts(const Sources& sources) {
+    const std::filesystem::path sans = sources.typefaces / kSansFile;
+    const std::filesystem::path serif = sources.typefaces / kSerifFile;
+    const std::string list =
+        fmt::format("<fonts><font name=\"Arial-BoldMT\" file=\"{}\"/><font name=\"{}\" file=\"{}\"/></fonts>\n",
+                    kSansFile, kSerifName, kSerifFile);
+    return {{kSansFile, {sans.string()}, readFile(sans)},
+            {kSerifFile, {serif.string()}, readFile(serif)},
+            {"fonts.xml", {sans.string()}, list}};
 }
 
 }  // namespace
@@ -28,7 +34,7 @@ Products planPack(const Sources& sources) {
     const auto add = [&all](Products products) { std::ranges::move(products, std::back_inserter(all)); };
     const std::filesystem::path credits = sources.content / "CREDITS.txt";
     add({{"CREDITS.txt", {credits.string()}, readFile(credits)}});
-    add(planSystemFont(sources));
+    add(planSystemFonts(sources));
     const Studio studio(sources.content / "art", sources.motifs, sources.typefaces);
     add(planTables(sources.content / "tables", sources.code, studio));
     add(planArt(sources.content / "art", studio));

@@ -14,6 +14,8 @@ namespace pack {
 
 inline constexpr const char* kSansFile = "LiberationSans-Bold.ttf";
 inline constexpr const char* kSerifFile = "LiberationSerif-Bold.ttf";
+// The name under which the game finds the serif.
+inline constexpr const char* kSerifName = "LiberationSerif-Bold";
 
 class Studio {
 public:
