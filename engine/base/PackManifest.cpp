@@ -4,15 +4,18 @@
 #include <array>
 #include <atomic>
 #include <cerrno>
-#include <fstream>
-#include <iterator>
+#include <filesystem>
+#include <set>
 #include <thread>
 #include <vector>
 
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sodium.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include "engine/base/Utf8.h"
 
 namespace engine {
 namespace {
@@ -28,10 +31,29 @@ struct Entry {
     std::string digest;
 };
 
-std::optional<std::string> readWhole(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(file), {});
+namespace fs = std::filesystem;
+
+// The manifest's bytes, or why there are none: a manifest that is there but can't be read is as bad as a damaged one.
+struct ManifestText {
+    std::optional<std::string> text;
+    std::string_view fault;
+};
+
+ManifestText readManifest(const std::string& path) {
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (file < 0) return {std::nullopt, errno == ENOENT ? "is missing" : "is damaged"};
+    struct stat about {};
+    std::string text;
+    bool read = ::fstat(file, &about) == 0 && S_ISREG(about.st_mode);
+    std::array<char, 1 << 16> buffer{};
+    for (::ssize_t got = 0; read && (got = ::read(file, buffer.data(), buffer.size())) != 0;) {
+        if (got < 0 && errno == EINTR) continue;
+        read = got > 0;
+        if (read) text.append(buffer.data(), static_cast<std::size_t>(got));
+    }
+    ::close(file);
+    if (!read) return {std::nullopt, "is damaged"};
+    return {std::move(text), {}};
 }
 
 std::string hexOf(const Digest& sum) {
@@ -69,6 +91,61 @@ std::vector<Entry> readEntries(std::string_view text) {
         entries.push_back({std::string(line.substr(space + 1)), std::string(line.substr(0, space))});
     }
     return entries;
+}
+
+bool isDigest(std::string_view text) {
+    const auto isHexDigit = [](char letter) {
+        return (letter >= '0' && letter <= '9') || (letter >= 'a' && letter <= 'f');
+    };
+    return text.size() == 2 * crypto_generichash_BYTES && std::ranges::all_of(text, isHexDigit);
+}
+
+// A path inside phone/, in UTF-8 without control characters, as the pack tool writes it.
+bool isPackPath(std::string_view path) {
+    if (path.empty() || path.starts_with('/') || path.ends_with('/') || utf8::repaired(path) != path) return false;
+    if (std::ranges::any_of(path, [](char letter) { return static_cast<unsigned char>(letter) < ' '; })) return false;
+    for (const auto& part : fs::path(path)) {
+        if (part.empty() || part == "." || part == "..") return false;
+    }
+    return path.find("//") == std::string_view::npos;
+}
+
+// The entries of a manifest that the pack tool wrote whole: at least one, each a line of its own that ends in a line
+// break. Nothing for any other text, since a manifest that can't be trusted can't vouch for the pack.
+std::optional<std::vector<Entry>> readWholeEntries(std::string_view text) {
+    if (text.empty() || !text.ends_with('\n')) return std::nullopt;
+    std::vector<Entry> entries = readEntries(text);
+    const auto lines = static_cast<std::size_t>(std::ranges::count(text, '\n'));
+    const auto isSound = [](const Entry& entry) { return isDigest(entry.digest) && isPackPath(entry.path); };
+    if (entries.size() != lines || !std::ranges::all_of(entries, isSound)) return std::nullopt;
+    return entries;
+}
+
+bool isUnder(std::string_view path, std::string_view folder) {
+    return path.starts_with(folder) && path.size() > folder.size() && path[folder.size()] == '/';
+}
+
+// The first file, in the order of the paths, that lies in the pack but not in the manifest: a manifest that lost lines
+// would otherwise leave their files unchecked.
+std::optional<std::string> firstUnlisted(const std::string& phone, const std::vector<Entry>& entries,
+                                         std::string_view unchecked) {
+    std::set<std::string, std::less<>> listed;
+    for (const Entry& entry : entries) listed.insert(entry.path);
+    std::set<std::string> unlisted;
+    std::error_code error;
+    for (fs::recursive_directory_iterator it(phone, error), end; !error && it != end; it.increment(error)) {
+        const std::string path = it->path().lexically_relative(phone).generic_string();
+        if (isUnder(path, unchecked) || path == unchecked) {
+            it.disable_recursion_pending();
+            continue;
+        }
+        std::error_code typeError;
+        if (it->is_directory(typeError) || path == PackManifest::kFile || listed.contains(path)) continue;
+        unlisted.insert(path);
+    }
+    if (error) return fmt::format("phone can't be read: {}", error.message());
+    if (unlisted.empty()) return std::nullopt;
+    return fmt::format("phone/{} is not listed in phone/{}", *unlisted.begin(), PackManifest::kFile);
 }
 
 // Which of the entries is the first whose file is missing or differs, and how.
@@ -121,14 +198,13 @@ std::map<std::string, std::string> PackManifest::read(std::string_view text) {
 std::optional<std::string> PackManifest::findFault(const std::string& phone, std::string_view unchecked) {
     // Picks the quickest implementation for this processor.
     if (sodium_init() < 0) return "the digests can't be computed";
-    const auto manifest = readWhole(phone + '/' + kFile);
-    if (!manifest) return fmt::format("phone/{} is missing", kFile);
-    std::vector<Entry> entries = readEntries(*manifest);
-    std::erase_if(entries, [&](const Entry& entry) {
-        return entry.path.starts_with(unchecked) && entry.path.size() > unchecked.size() &&
-               entry.path[unchecked.size()] == '/';
-    });
-    return firstFault(phone, entries);
+    const auto manifest = readManifest(phone + '/' + kFile);
+    if (!manifest.text) return fmt::format("phone/{} {}", kFile, manifest.fault);
+    auto entries = readWholeEntries(*manifest.text);
+    if (!entries) return fmt::format("phone/{} is damaged", kFile);
+    std::erase_if(*entries, [&](const Entry& entry) { return isUnder(entry.path, unchecked); });
+    if (auto fault = firstFault(phone, *entries)) return fault;
+    return firstUnlisted(phone, *entries, unchecked);
 }
 
 }  // namespace engine

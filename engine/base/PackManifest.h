@@ -23,8 +23,9 @@ public:
     static std::map<std::string, std::string> read(std::string_view text);
 
     // What is wrong with the pack in `phone`, such as "phone/a.png is damaged", for the first file that is missing or
-    // differs from the manifest. The files under `unchecked`, a folder of phone/, may differ: those are checked as they
-    // are read.
+    // differs from the manifest, or that the manifest does not list. A manifest that is empty, can't be read or is not
+    // one that the pack tool wrote is damage too. The files under `unchecked`, a folder of phone/, may differ: those
+    // are checked as they are read.
     static std::optional<std::string> findFault(const std::string& phone, std::string_view unchecked);
 };
 

@@ -1,4 +1,8 @@
 #include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -31,6 +35,65 @@ TEST(PackManifest, NamesTheFirstFileThatIsMissingOrDamagedButLeavesTheTablesToTh
 
     std::filesystem::remove(pack.path("phone/manifest.txt"));
     EXPECT_EQ(PackManifest::findFault(phone, "config"), "phone/manifest.txt is missing");
+}
+
+// A pack of three files, one of them a table, with its manifest.
+class DamagedManifest : public testing::Test {
+protected:
+    DamagedManifest() {
+        for (const auto& [path, bytes] : std::map<std::string, std::string>{
+                 {"a.png", "picture"}, {"b/c.ccbi", "layout"}, {"config/T.tab", "rows"}}) {
+            pack.write("phone/" + path, bytes);
+            digests[path] = PackManifest::digest(bytes);
+        }
+        whole = PackManifest::text(digests);
+    }
+
+    std::optional<std::string> faultWith(const std::string& manifest) const {
+        pack.write("phone/manifest.txt", manifest);
+        return PackManifest::findFault(phone, "config");
+    }
+
+    const TempDir pack;
+    const std::string phone = pack.path("phone");
+    std::map<std::string, std::string> digests;
+    std::string whole;
+};
+
+TEST_F(DamagedManifest, AManifestThatThePackToolDidNotWriteWholeIsDamage) {
+    const std::string digest = digests.at("a.png");
+    const std::vector<std::string> manifests{
+        "",
+        "\n",
+        whole.substr(0, whole.size() - 1),
+        whole + "\n",
+        "\x8f\xff\x01 \xfe\x02\n",
+        digest + "\n",
+        digest.substr(1) + " a.png\n",
+        digest + " /etc/passwd\n",
+        digest + " ../a.png\n",
+        digest + " b//c.ccbi\n",
+        digest + " a\x01.png\n",
+        digest + " \xe9.png\n",
+    };
+    for (const std::string& manifest : manifests) {
+        EXPECT_EQ(faultWith(manifest), "phone/manifest.txt is damaged") << testing::PrintToString(manifest);
+    }
+    std::filesystem::remove(pack.path("phone/manifest.txt"));
+    std::filesystem::create_directory(pack.path("phone/manifest.txt"));
+    EXPECT_EQ(PackManifest::findFault(phone, "config"), "phone/manifest.txt is damaged");
+}
+
+TEST_F(DamagedManifest, AFileThatTheManifestDoesNotListIsDamageOutsideTheTables) {
+    EXPECT_EQ(faultWith(whole), std::nullopt);
+    // Cut at the end of its first line.
+    EXPECT_EQ(faultWith(whole.substr(0, whole.find('\n') + 1)), "phone/b/c.ccbi is not listed in phone/manifest.txt");
+    pack.write("phone/config/New.tab", "rows");
+    pack.write("phone/d/e.png", "picture");
+    EXPECT_EQ(faultWith(whole), "phone/d/e.png is not listed in phone/manifest.txt");
+    std::filesystem::remove(pack.path("phone/d/e.png"));
+    std::filesystem::create_symlink("a.png", pack.path("phone/f.png"));
+    EXPECT_EQ(faultWith(whole), "phone/f.png is not listed in phone/manifest.txt");
 }
 
 }  // namespace
