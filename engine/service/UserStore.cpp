@@ -10,6 +10,7 @@
 #include <pugixml.hpp>
 
 #include "engine/base/Log.h"
+#include "engine/base/Utf8.h"
 #include "engine/service/Files.h"
 
 namespace engine {
@@ -40,13 +41,32 @@ std::optional<Values> parse(const std::optional<std::string>& text) {
     return values;
 }
 
+// XML holds UTF-8 without most control characters, even as references. A value may come from anywhere, even from an
+// older file that was read leniently, so whatever the file can't hold is written as the substitute.
+std::string writable(std::string_view text) {
+    const std::string repaired = utf8::repaired(text);
+    std::string result;
+    result.reserve(repaired.size());
+    for (std::string_view rest = repaired; !rest.empty();) {
+        const std::string_view from = rest;
+        const char32_t code = utf8::take(rest);
+        const bool control = code < ' ' && code != '\t' && code != '\n' && code != '\r';
+        if (control || code == 0xFFFE || code == 0xFFFF) {
+            result += static_cast<char>(utf8::kSubstitute);
+        } else {
+            result.append(from.substr(0, from.size() - rest.size()));
+        }
+    }
+    return result;
+}
+
 std::string serialise(const Values& values) {
     pugi::xml_document document;
     auto root = document.append_child(kRootElement);
     for (const auto& [key, value] : values) {
         auto entry = root.append_child(kEntryElement);
-        entry.append_attribute("key") = key.c_str();
-        entry.append_attribute("value") = value.c_str();
+        entry.append_attribute("key") = writable(key).c_str();
+        entry.append_attribute("value") = writable(value).c_str();
     }
     std::ostringstream text;
     document.save(text, "  ");

@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/base/Utf8.h"
 #include "engine/service/Files.h"
 #include "engine/service/Secret.h"
 #include "engine/service/UserStore.h"
@@ -13,7 +14,9 @@ namespace {
 using engine::Files;
 using engine::Secret;
 using engine::UserStore;
+using testing::ContainsRegex;
 using testing::HasSubstr;
+using testing::Not;
 
 using FilesTest = ServiceTest;
 using UserStoreTest = ServiceTest;
@@ -37,7 +40,7 @@ TEST_F(FilesTest, ADownloadComesBeforeASubstituteAndThatBeforeThePack) {
 }
 
 TEST_F(UserStoreTest, OnlyFlushedValuesSurviveARestart) {
-    const std::string awkward = " <a b=\"c\">&amp;'\t\r\n\x01\xFF\xE9\xBE\x99 ";
+    const std::string awkward = " <a b=\"c\">&amp;'\t\r\n\xE9\xBE\x99 ";
     UserStore::set("awkward", awkward);
     ASSERT_TRUE(UserStore::flush());
     UserStore::set("late", "lost");
@@ -46,6 +49,36 @@ TEST_F(UserStoreTest, OnlyFlushedValuesSurviveARestart) {
     EXPECT_EQ(UserStore::get("awkward"), awkward);
     EXPECT_EQ(UserStore::get("late"), "");
     EXPECT_EQ(home.mode("settings.xml"), 0600U);
+}
+
+// The file stays well-formed XML, which holds UTF-8 and no control characters but tabs and line breaks.
+TEST_F(UserStoreTest, WhatXmlCannotHoldIsSavedAsAQuestionMark) {
+    home.write("settings.xml", "<settings><setting key=\"ACCOUNT\" value=\"J\xE9r\xF4me\"/></settings>");
+    const struct {
+        std::string value;
+        std::string saved;
+    } cases[] = {
+        {"J\xE9r\xF4me", "J?r?me"},
+        {"a\x01"
+         "b\x1F"
+         "c\x7F",
+         "a?b?c\x7F"},
+        {std::string("nul\0!", 5), "nul?!"},
+        {"\xEF\xBF\xBE\xEF\xBF\xBF\xEF\xBF\xBD", "??\xEF\xBF\xBD"},
+        {"\xED\xA0\x80\xC0\xAF", "?????"},
+    };
+    for (const auto& [value, saved] : cases) {
+        UserStore::reset();
+        if (value != cases[0].value) UserStore::set("ACCOUNT", value);
+        UserStore::set("key \x85", "changed");
+        ASSERT_TRUE(UserStore::flush());
+        const std::string text = home.read("settings.xml");
+        EXPECT_EQ(engine::utf8::repaired(text), text);
+        EXPECT_THAT(text, Not(ContainsRegex("&#0*([0-8]|1[124-9]|2[0-9]|3[01]);")));
+        UserStore::reset();
+        EXPECT_EQ(UserStore::get("ACCOUNT"), saved);
+        EXPECT_EQ(UserStore::get("key ?"), "changed");
+    }
 }
 
 TEST_F(UserStoreTest, EveryDamagedFileIsKeptAndReported) {
