@@ -48,7 +48,9 @@ std::string deviceId(const std::string& path) {
         throw std::runtime_error(
             fmt::format("{} is a folder, not a device id; restore the id, or remove the folder to start afresh", path));
     }
-    if (!engine::Files::exists(path) && !engine::Files::writePath(path, randomId() + '\n')) {
+    // Only where there is nothing at all: a link that leads nowhere is an id that can't be read.
+    const bool nothing = std::filesystem::symlink_status(path, error).type() == std::filesystem::file_type::not_found;
+    if (nothing && !engine::Files::writePath(path, randomId() + '\n')) {
         throw std::runtime_error("can't write " + path);
     }
     const auto content = engine::Files::readPath(path).value_or("");

@@ -69,6 +69,21 @@ bool writeAll(int file, std::string_view content) {
     return true;
 }
 
+// Where a write to `path` lands: the file that its links lead to, which need not exist yet. Nothing for a loop of
+// links.
+std::optional<std::string> linkTarget(const std::string& path) {
+    constexpr int kMostLinks = 40;
+    fs::path target = path;
+    for (int link = 0; link < kMostLinks; ++link) {
+        std::error_code error;
+        if (!fs::is_symlink(fs::symlink_status(target, error))) return target.string();
+        const fs::path next = fs::read_symlink(target, error);
+        if (error) return target.string();
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 void Files::setResourceDirectory(std::string_view directory) {
@@ -130,11 +145,17 @@ std::optional<std::string> Files::readPath(const std::string& path) {
 }
 
 bool Files::writePath(const std::string& path, std::string_view content) {
-    std::string draft = path + ".XXXXXX";
+    // A link stays, and what it leads to gets the content.
+    const auto target = linkTarget(path);
+    if (!target) {
+        errno = ELOOP;
+        return false;
+    }
+    std::string draft = *target + ".XXXXXX";
     const int file = ::mkstemp(draft.data());
     if (file < 0) return false;
     const bool written = writeAll(file, content) && ::fdatasync(file) == 0;
-    const bool replaced = ::close(file) == 0 && written && std::rename(draft.c_str(), path.c_str()) == 0;
+    const bool replaced = ::close(file) == 0 && written && std::rename(draft.c_str(), target->c_str()) == 0;
     if (!replaced) {
         const int cause = errno;
         ::unlink(draft.c_str());

@@ -40,7 +40,7 @@ public:
 
     static std::optional<std::string> readPath(const std::string& path);
     // Replaces the file in one step, so that a crash leaves the old content or the new. Only the user can read it.
-    // False, with errno telling why, when it fails.
+    // A link is written through: the file that it leads to is replaced. False, with errno telling why, when it fails.
     static bool writePath(const std::string& path, std::string_view content);
     // Creates the directory and its missing parents for the user alone. True when it exists afterwards.
     static bool createDirectory(const std::string& path);

@@ -99,6 +99,13 @@ TEST(DeviceId, OnlyAnIdOfTheGamesOwnFormIsTaken) {
         EXPECT_EQ(folder.read("device-id"), content) << "never replaced";
     }
 
+    // A link that leads nowhere is an id that can't be read, and it stays as it is.
+    std::filesystem::remove(folder.path("device-id"));
+    std::filesystem::create_symlink("moved-id", folder.path("device-id"));
+    EXPECT_EQ(complaint(), refusal);
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.path("device-id")));
+    EXPECT_FALSE(folder.has("moved-id"));
+
     std::filesystem::remove(folder.path("device-id"));
     std::filesystem::create_directory(folder.path("device-id"));
     EXPECT_THAT(complaint(), HasSubstr("device-id is a folder, not a device id"));

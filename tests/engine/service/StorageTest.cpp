@@ -1,5 +1,6 @@
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 
 #include <gmock/gmock.h>
 
@@ -79,6 +80,28 @@ TEST_F(UserStoreTest, WhatXmlCannotHoldIsSavedAsAQuestionMark) {
         EXPECT_EQ(UserStore::get("ACCOUNT"), saved);
         EXPECT_EQ(UserStore::get("key ?"), "changed");
     }
+}
+
+// A file that is a link keeps the link, and the file that it leads to gets the settings.
+TEST_F(UserStoreTest, TheSettingsAreWrittenThroughALink) {
+    const std::string settings = home.path("settings.xml");
+    for (const std::string target : {"kept/settings.xml", "kept/new.xml"}) {
+        home.write("kept/settings.xml", "<settings/>");
+        std::filesystem::remove(settings);
+        std::filesystem::create_symlink(target, settings);
+        UserStore::reset();
+        UserStore::set("a", target);
+        ASSERT_TRUE(UserStore::flush());
+        EXPECT_TRUE(std::filesystem::is_symlink(settings));
+        EXPECT_THAT(home.read(target), HasSubstr(target));
+        UserStore::reset();
+        EXPECT_EQ(UserStore::get("a"), target);
+    }
+    std::filesystem::remove(settings);
+    std::filesystem::create_symlink("settings.xml", settings);
+    EXPECT_FALSE(Files::writePath(settings, "a loop"));
+    EXPECT_EQ(errno, ELOOP);
+    EXPECT_TRUE(std::filesystem::is_symlink(settings));
 }
 
 TEST_F(UserStoreTest, EveryDamagedFileIsKeptAndReported) {
