@@ -97,6 +97,21 @@ private:
     std::array<char, 1 << 16> mBuffer{};
 };
 
+// Whether the sizes that the entries declare add up to more than the limit. A package may understate them, which the
+// count of what comes out catches; one that declares too much is refused before anything is written.
+bool declaresTooMuch(zip_t* archive, zip_int64_t count, std::uint64_t sizeLimit) {
+    std::uint64_t total = 0;
+    for (zip_int64_t index = 0; index < count; ++index) {
+        zip_stat_t about;
+        zip_stat_init(&about);
+        if (zip_stat_index(archive, static_cast<zip_uint64_t>(index), 0, &about) != 0) continue;
+        if ((about.valid & ZIP_STAT_SIZE) == 0) continue;
+        if (about.size > sizeLimit - total) return true;
+        total += about.size;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool unzip(const std::string& package, const std::string& directory, std::uint64_t sizeLimit,
@@ -105,6 +120,7 @@ bool unzip(const std::string& package, const std::string& directory, std::uint64
     if (!archive) return fail("it is not a zip file");
     const auto count = zip_get_num_entries(archive.get(), 0);
     if (count > kMaxEntries) return fail("it has too many entries");
+    if (declaresTooMuch(archive.get(), count, sizeLimit)) return fail("it is too large");
 
     Unpacker unpacker(archive.get(), directory, sizeLimit, stop, check);
     for (zip_int64_t index = 0; index < count; ++index) {

@@ -151,6 +151,17 @@ TEST_F(AssetUpdaterTest, AHostileOrDamagedPackageChangesNothing) {
     }
 }
 
+// Unpacking the package's first file whole and the next up to the limit would write the limit's worth on each try.
+TEST(Unzip, APackageThatDeclaresTooMuchIsRefusedBeforeAnythingIsWritten) {
+    const TempDir folder;
+    const std::string package =
+        folder.write("package.zip", buildZip({{"a", std::string(60'000, 0)}, {"b", std::string(60'000, 0)}}));
+    EXPECT_FALSE(engine::unzip(package, folder.path("staging"), 100'000));
+    EXPECT_FALSE(folder.has("staging/a"));
+    EXPECT_TRUE(engine::unzip(package, folder.path("staging"), 120'000));
+    EXPECT_EQ(folder.read("staging/b"), std::string(60'000, 0));
+}
+
 TEST_F(AssetUpdaterTest, AFailedDownloadChangesNothingAndCanBeTriedAgain) {
     const auto package = buildZip({{"changed.tab", "new"}});
     server.serve("/package.zip", package, 503);
