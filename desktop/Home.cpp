@@ -39,7 +39,8 @@ Home::Home(const std::string& directory) : mPath(fs::absolute(directory.empty() 
     mLock = engine::HomeLock::take(mPath);
     mLog.reset(std::fopen(path(kLogFile).c_str(), "ae"));
     if (!mLog) throw std::system_error(errno, std::generic_category(), "can't write to the home directory " + mPath);
-    if (fs::file_size(path(kLogFile)) > kMaxOldLogSize) fs::resize_file(path(kLogFile), 0);
+    std::error_code error;
+    if (fs::file_size(path(kLogFile), error) > kMaxOldLogSize && !error) fs::resize_file(path(kLogFile), 0, error);
     mPreviousSink = engine::setLogSink([this](engine::LogLevel level, std::string_view line) { log(level, line); });
 }
 

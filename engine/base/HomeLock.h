@@ -12,8 +12,8 @@ public:
     // The file that is locked; it is created when missing.
     static constexpr const char* kFile = "lumo.log";
 
-    // Throws std::runtime_error, with a line for the user, when the directory can't be written to or another program
-    // holds it. The directory must exist.
+    // Throws std::runtime_error, with a line for the user, when the directory can't be written to, when its file is
+    // something other than a plain file, or when another program holds it. The directory must exist.
     static std::shared_ptr<const HomeLock> take(const std::string& directory);
 
     HomeLock(const HomeLock&) = delete;

@@ -1,8 +1,10 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "app/Game.h"
 #include "core/Tables.h"
@@ -109,6 +111,33 @@ TEST(DeviceId, OnlyAnIdOfTheGamesOwnFormIsTaken) {
     std::filesystem::remove(folder.path("device-id"));
     std::filesystem::create_directory(folder.path("device-id"));
     EXPECT_THAT(complaint(), HasSubstr("device-id is a folder, not a device id"));
+}
+
+// A pipe would hold the start until something reads it, and a device would take the log away.
+TEST(HomeLog, TheLogIsAPlainFileOrTheStartIsRefused) {
+    namespace fs = std::filesystem;
+    TempDir folder;
+    const std::string log = folder.path("lumo.log");
+    fs::create_symlink("elsewhere.log", log);
+    desktop::Home(folder.path()).path();
+    EXPECT_TRUE(fs::is_regular_file(folder.path("elsewhere.log")));
+
+    const std::string refusal = log + " is not a plain file";
+    const std::function<void()> makeOther[] = {
+        [&] { fs::create_symlink("/dev/null", log); },
+        [&] { fs::create_directory(log); },
+        [&] { ASSERT_EQ(::mkfifo(log.c_str(), 0600), 0) << std::strerror(errno); },
+    };
+    for (const auto& make : makeOther) {
+        fs::remove(log);
+        make();
+        try {
+            const desktop::Home home(folder.path());
+            ADD_FAILURE() << "a home that logs to something other than a file";
+        } catch (const std::runtime_error& error) {
+            EXPECT_THAT(error.what(), HasSubstr(refusal));
+        }
+    }
 }
 
 TEST_F(HostTest, TheServerTableLeadsToThePracticeServerUntilAnUpdateReplacesIt) {
