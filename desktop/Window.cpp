@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <ranges>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -14,6 +15,7 @@
 #include "desktop/Host.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "engine/base/Utf8.h"
 #include "engine/draw/Renderer.h"
 #include "engine/draw/Sdl.h"
 #include "engine/scene/Director.h"
@@ -72,10 +74,52 @@ engine::Rect frameWithin(engine::Size room, engine::Size shape) {
     return {{std::floor((room.width - size.width) / 2), std::floor((room.height - size.height) / 2)}, size};
 }
 
+// The byte at which the text's first `characters` characters end.
+std::size_t endOfCharacters(std::string_view text, std::size_t characters) {
+    std::string_view rest = text;
+    for (; characters > 0 && !rest.empty(); --characters) engine::utf8::take(rest);
+    return text.size() - rest.size();
+}
+
+// The text in lines of at most `width` characters, broken between words, and within a word too long for a line after
+// the last slash that fits, or else where the line is full.
+std::string brokenIntoLines(std::string_view text, std::size_t width) {
+    std::string lines;
+    std::string line;
+    const auto endLine = [&] {
+        lines.append(line) += '\n';
+        line.clear();
+    };
+    for (const auto paragraph : std::views::split(text, '\n')) {
+        for (const auto piece : std::views::split(paragraph, ' ')) {
+            std::string_view word(piece.begin(), piece.end());
+            if (word.empty()) continue;
+            while (engine::utf8::length(word) > width) {
+                const std::size_t full = endOfCharacters(word, width);
+                const std::size_t slash = word.substr(0, full).rfind('/');
+                const std::size_t cut = slash == std::string_view::npos || slash == 0 ? full : slash + 1;
+                if (!line.empty()) endLine();
+                line = word.substr(0, cut);
+                endLine();
+                word.remove_prefix(cut);
+            }
+            if (!line.empty() && engine::utf8::length(line) + 1 + engine::utf8::length(word) > width) endLine();
+            if (!line.empty()) line += ' ';
+            line += word;
+        }
+        endLine();
+    }
+    if (!lines.empty()) lines.pop_back();
+    return lines;
+}
+
 }  // namespace
 
 void showErrorBox(const std::string& line) {
-    if (hasDisplay()) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kTitle, line.c_str(), nullptr);
+    // The box lays each line out whole, however wide the screen is.
+    constexpr std::size_t kMostCharactersInALine = 60;
+    const std::string lines = brokenIntoLines(line, kMostCharactersInALine);
+    if (hasDisplay()) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kTitle, lines.c_str(), nullptr);
 }
 
 Window::Video::Video() {

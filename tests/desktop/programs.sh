@@ -73,13 +73,12 @@ window() {
     [[ -s $XDG_DATA_HOME/lumo/settings.xml ]]
 }
 
-# On a display, a game that can't start says why in a box as well, and waits for its OK.
-box() {
-    mkdir -p "$work/damaged"
-    echo damaged > "$work/damaged/device-id"
-    local before after box
+# boxed TEXT OPTION...: on a display, a game that can't start says why in a box as well, one that fits the display,
+# and waits for its OK.
+boxed() {
+    local before box
     before=$(xdotool search --onlyvisible --maxdepth 1 --classname '' || true)
-    "$bin/lumo" --home "$work/damaged" 2> "$work/said" &
+    "$bin/lumo" "${@:2}" 2> "$work/said" &
     game=$!
     # The box's title is not one that xdotool can read, so it is the window that was not there before.
     until box=$(comm -13 <(sort <<< "$before") <(xdotool search --onlyvisible --maxdepth 1 --classname '' | sort)) &&
@@ -89,10 +88,23 @@ box() {
     done
     sleep 1
     kill -0 "$game" || { echo "The game did not wait for the box"; exit 1; }
+    local display X WIDTH
+    display=$(xdotool getdisplaygeometry)
+    eval "$(xdotool getwindowgeometry --shell "$box")"
+    ((X >= 0 && X + WIDTH <= ${display% *})) || { echo "The box is $WIDTH wide at $X on a display $display"; exit 1; }
     xdotool key --window "$box" Return 2> /dev/null
-    if wait "$game"; then echo "The game started with a damaged device id"; exit 1; fi
+    if wait "$game"; then echo "The game started with ${*:2}"; exit 1; fi
     game=''
-    [[ $(< "$work/said") == *"holds no device id"* ]] || { echo "It said: $(< "$work/said")"; exit 1; }
+    [[ $(< "$work/said") == *"$1"* ]] || { echo "It said: $(< "$work/said")"; exit 1; }
+}
+
+box() {
+    mkdir -p "$work/damaged"
+    echo damaged > "$work/damaged/device-id"
+    boxed "holds no device id" --home "$work/damaged"
+    cp -R "$bin/../pack" "$work/pack"
+    echo 'not a picture' > "$work/pack/phone/Published-iOS/resources-iphonehd/loginenter.png"
+    boxed "loginenter.png is damaged" --home "$work/home" --resources "$work/pack"
 }
 
 # The desktop entry's own command starts the game, which reads the pack that was installed with it.
