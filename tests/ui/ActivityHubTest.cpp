@@ -263,9 +263,8 @@ TEST_F(HubTutorialTest, EachGuidedIconIsInView) {
 
 TEST_F(ActivityHubTest, TheAltarScreenChoosesAnAltarAndCloses) {
     push(GAME_EVENT_ALTAR_SHOW);
-    play("expect AltarUI\n expect mEmptyNote\n tap onAltar3");
+    play("expect AltarUI\n tap onAltar3");
     EXPECT_EQ(playerData().GetSacrificeID(), 2);
-    play("expect not mEmptyNote");
     EXPECT_THAT(play("texts"), HasSubstr(ObjectManager::getItemInfoById(playerData().GetSacrificeAward(0))->name));
     play("tap onClose\n expect not AltarUI\n expect MainPageUI");
 }

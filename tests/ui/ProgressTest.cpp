@@ -134,7 +134,7 @@ TEST_F(Progress, TheTutorialStopsPointingAtAFeatThatIsGone) {
 
     achievementData().Reset();
     frontScreen().UpData();
-    play("expect not n_guide_direction.png\nexpect \"claimed every feat\"");
+    play("expect not n_guide_direction.png\nexpect not n_achieve_runing.png");
 }
 
 }  // namespace

@@ -20,7 +20,6 @@ void AltarUI::OnCreate() {
 
 void AltarUIView::bind(Bindings& layout) {
     layout.member("mDropText", mDropText);
-    layout.member("mEmptyNote", mEmptyNote);
     for (int altar = 0; altar < kAltars; ++altar) {
         layout.menu(concat("onAltar", altar + 1),
                     [altar] { SendLogicPacket::SarificeOper(EM_SACRIFICE_OPER_TYPE::SelectAltar, altar); });
@@ -37,6 +36,4 @@ void AltarUIView::onDataUpdate(bool redraw) {
         if (item) names += concat(names.empty() ? "" : ", ", item->name);
     }
     mDropText->setText(names);
-    // The gifts are known once an altar has been chosen.
-    mEmptyNote->setVisible(names.empty());
 }

@@ -20,7 +20,6 @@ private:
     void bind(engine::Bindings& layout) override;
 
     engine::RefPtr<engine::SystemLabel> mDropText;
-    engine::RefPtr<engine::Node> mEmptyNote;
 };
 
 using AltarUIViewLoader = ViewLoader<AltarUIView>;

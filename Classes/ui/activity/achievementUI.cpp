@@ -51,7 +51,6 @@ void achievementUI::OnCreate() {
 void achievementUIView::bind(Bindings& layout) {
     layout.member("mtitle", mtitle);
     layout.member("mAchieveBlackBack", mAchieveBlackBack);
-    layout.member("mEmptyNote", mEmptyNote);
     layout.menu("onButtonClose", &achievementUIView::onButtonClose);
 }
 
@@ -64,7 +63,6 @@ void achievementUIView::onDataUpdate(bool) {
     removeGuide();
     mtitle->setVisible(!screen->openGroup);
     mAchieveBlackBack->setVisible(!screen->openGroup);
-    mEmptyNote->setVisible(screen->openGroup && achievementData().getAchievesGroupisNull(*screen->openGroup));
     if (screen->openGroup) {
         updataSingle(*screen->openGroup);
     } else {

@@ -42,7 +42,6 @@ private:
 
     engine::RefPtr<engine::Sprite> mtitle;
     engine::RefPtr<engine::Sprite> mAchieveBlackBack;
-    engine::RefPtr<engine::Node> mEmptyNote;
 
     engine::RefPtr<RowList> mList;
     engine::RefPtr<engine::Sprite> mGroupTitle;

@@ -54,7 +54,6 @@ void taskInfoUI::OnCreate() {
 
 void taskInfoUIView::bind(Bindings& layout) {
     layout.member("mMainStatus", mMainStatus);
-    layout.member("mEmptyNote", mEmptyNote);
 }
 
 void taskInfoUIView::onDataUpdate(bool redraw) {
@@ -63,7 +62,6 @@ void taskInfoUIView::onDataUpdate(bool redraw) {
 
     discard(mList);
     const std::vector<Quest*> tasks = questData().getQuests();
-    mEmptyNote->setVisible(tasks.empty());
     if (tasks.empty()) return;
 
     mList = addChild(RowList::create(kList, tasks.size()));

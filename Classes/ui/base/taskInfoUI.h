@@ -28,7 +28,6 @@ private:
     void itemInfoCallBack(const Quest* task);
 
     engine::RefPtr<MainStatusView> mMainStatus;
-    engine::RefPtr<engine::Node> mEmptyNote;
 
     engine::RefPtr<RowList> mList;
 };

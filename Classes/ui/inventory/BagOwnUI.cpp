@@ -72,7 +72,6 @@ void BagOwnUIView::bind(Bindings& layout) {
     layout.member("mExperienceCard", mExperienceCard);
     layout.member("mSkillCard", mSkillCard);
     layout.member("mTools", mTools);
-    layout.member("mEmptyNote", mEmptyNote);
     layout.menu("onButtonExperienceCard", [this] { turnTo(ItemType::ExperienceCard); });
     layout.menu("onButtonSkillCard", [this] { turnTo(ItemType::SkillBook); });
     layout.menu("onButtonTools", [this] { turnTo(ItemType::Tool); });
@@ -86,7 +85,6 @@ void BagOwnUIView::onDataUpdate(bool redraw) {
     markPageButton(*mTools, ItemType::Tool);
 
     const auto items = itemsOn(mPage);
-    mEmptyNote->setVisible(items.empty());
     discard(mList);
     mList = addChild(RowList::create(kList, items.size(), [items](RowList& list, std::size_t row) {
         if (Item* item = items[row]) addRow(list, row, *item);

@@ -29,7 +29,6 @@ private:
     engine::RefPtr<engine::MenuItem> mExperienceCard;
     engine::RefPtr<engine::MenuItem> mSkillCard;
     engine::RefPtr<engine::MenuItem> mTools;
-    engine::RefPtr<engine::Node> mEmptyNote;
 
     ItemType mPage = ItemType::Tool;
     engine::RefPtr<RowList> mList;

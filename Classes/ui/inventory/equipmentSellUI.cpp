@@ -39,7 +39,6 @@ void equipmentSellUI::OnCreate() {
 }
 
 void equipmentSellUIView::bind(Bindings& layout) {
-    layout.member("mEmptyNote", mEmptyNote);
     layout.menu("onButtonEquip0", browse(EquipSubClass::Normal));
     layout.menu("onButtonEquip1", browse(EquipSubClass::Material));
     layout.menu("onButtonEquip2", browse(EquipSubClass::Advanced));
@@ -51,7 +50,6 @@ void equipmentSellUIView::onDataUpdate(bool redraw) {
     discard(mList);
     mChoice = SaleChoice::fromBag();
     mCounters.assign(mChoice.lots.size(), {});
-    mEmptyNote->setVisible(mChoice.lots.empty());
     const auto buildRow = [this](RowList& list, std::size_t row) { addRow(list, row); };
     mList = addChild(RowList::create(kList, mChoice.lots.size(), buildRow, HoldMenuEx::create()));
 }

@@ -40,8 +40,6 @@ private:
     void showCount(std::size_t row);
     void onButtonEquipSell();
 
-    engine::RefPtr<engine::Node> mEmptyNote;
-
     // A redraw starts it afresh, which leaves a question that is still open nothing to sell.
     SaleChoice mChoice;
     std::vector<Counter> mCounters;
