@@ -120,7 +120,7 @@ TEST_F(HeroBase, TheSmithOutlivesTheItemsThatItShows) {
     play("tap n_ironsmith_icon.png\ntap base_selequp.png");
     destroy(*EquipMaker::getIronsmithEquip().front());
     play(R"(tap "Dawnbringer"
-            expect "Choose a relic"
+            expect not "Attack +"
             tap base_selequp.png
             tap "Wyrmplate")");
 
@@ -184,7 +184,8 @@ TEST_F(HeroBaseTutorial, LeadsThroughARaidAndTheDefendersToTheSchool) {
             expect mLayerSkill
             expect not mLayerPVP
             tap base_selskill.png
-            expect "No hero is ready")");
+            expect mLayerSelect
+            expect not levelFrame.png)");
 }
 
 }  // namespace

@@ -35,6 +35,7 @@ void HeroIronsmithUIViewHandle::IronsmithUpdate() {
     const Item* product = recipe ? objectManager().FindFakeItem(recipe.integer(EquipManufacture::Product)) : nullptr;
 
     showEmptyPage();
+    clearSubjects();
     showEquip(Stage::Present, item);
     showEquip(Stage::Next, product);
     if (!product) return;

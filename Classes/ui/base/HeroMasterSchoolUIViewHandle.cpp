@@ -35,11 +35,12 @@ void HeroMasterSchoolUIViewHandle::bind(Bindings& layout) {
 
 void HeroMasterSchoolUIViewHandle::MasterSchoolUpdate() {
     showEmptyPage();
-    mSkilldesc->setText("");
     mSkillNextdesc->setText("");
+    // Without a skill the page keeps the pictures and the description that it shows.
     const ObjectSkill* skill = dataPool().m_pSelectSkill;
     if (!skill) return;
 
+    clearSubjects();
     showSubject(Stage::Present, skill->GetIcon());
     showSubject(Stage::Next, skill->GetIcon());
     mSkilldesc->setText(skill->GetDesc());

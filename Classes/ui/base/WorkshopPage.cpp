@@ -16,11 +16,8 @@ void WorkshopPage::bindWorkshop(Bindings& layout, std::string_view subject, std:
     layout.member(concat("mLayer", subject), mLayer);
     layout.member(concat("m", subject, "Pos"), mPos);
     layout.member(concat("m", subject, "PosNext"), mPosNext);
-    layout.member(concat("m", subject, "Hint"), mHint);
     layout.member(concat("m", subject, "Wood"), mWood);
     layout.members(concat("m", subject, "Button"), mSlots);
-    layout.member(concat("m", subject, "ListBack"), mListBack);
-    layout.member(concat("m", subject, "ListEmpty"), mListEmpty);
 
     Node* bench = mPos->parent();
     addButton(bench->addChild(ClipMenuEx::create()), selectPicture, mPos->position(), [this] { ShowSelectLayer(); });
@@ -29,22 +26,22 @@ void WorkshopPage::bindWorkshop(Bindings& layout, std::string_view subject, std:
 
 void WorkshopPage::SetLayerDisable() {
     mLayer->setVisible(false);
-    mListBack->setVisible(false);
 }
 
 void WorkshopPage::showEmptyPage() {
     ownerView().present(*mLayer);
-    renew(mSubjects, mPos->parent());
     renew(mMaterials, mSlots.front()->parent());
     mMaterialsSuffice = true;
-    mHint->setVisible(true);
     mWood->setText("");
+}
+
+void WorkshopPage::clearSubjects() {
+    renew(mSubjects, mPos->parent());
 }
 
 void WorkshopPage::showSubject(Stage stage, std::string_view icon, int grade) {
     const ItemInfo look{.name = {}, .color = {}, .icon = std::string(icon), .level = grade};
     addItemIcon(mSubjects, look, (stage == Stage::Present ? mPos : mPosNext)->position(), {.scale = kIconScale});
-    mHint->setVisible(false);
 }
 
 void WorkshopPage::showWoodCost(int wood) {
@@ -68,10 +65,7 @@ bool WorkshopPage::checkMaterials() const {
 }
 
 RowList& WorkshopPage::openList(std::size_t rows) {
-    RowList& list = ownerView().openSelectList(rows);
-    mListBack->setVisible(true);
-    mListEmpty->setVisible(rows == 0);
-    return list;
+    return ownerView().openSelectList(rows);
 }
 
 Point WorkshopPage::rowPoint(const RowList& list, std::size_t row) {

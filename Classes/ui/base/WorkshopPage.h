@@ -24,8 +24,10 @@ protected:
     // The members are named after the subject: "Equip" gives mLayerEquip, mEquipPos, mEquipButton1 and so on.
     void bindWorkshop(engine::Bindings& layout, std::string_view subject, std::string_view selectPicture);
 
-    // Shows the page with nothing on it.
+    // Shows the page without materials or wood.
     void showEmptyPage();
+    // Takes the pictures of the subject and of what it becomes off the page.
+    void clearSubjects();
     void showSubject(Stage stage, std::string_view icon, int grade = 0);
     void showWoodCost(int wood);
     // Grey when the bags hold too few; null for an item that no table has.
@@ -33,7 +35,7 @@ protected:
     // Whether every material on the page suffices; if not, a tip says so.
     bool checkMaterials() const;
 
-    // The list to choose from, in the page's own surroundings.
+    // The list to choose from.
     RowList& openList(std::size_t rows);
     static engine::Point rowPoint(const RowList& list, std::size_t row);
 
@@ -43,11 +45,8 @@ private:
     engine::RefPtr<engine::Layer> mLayer;
     engine::RefPtr<engine::Sprite> mPos;
     engine::RefPtr<engine::Sprite> mPosNext;
-    engine::RefPtr<engine::Node> mHint;
     engine::RefPtr<engine::SystemLabel> mWood;
     std::array<engine::RefPtr<engine::Sprite>, kMaterialSlots> mSlots;
-    engine::RefPtr<engine::Node> mListBack;
-    engine::RefPtr<engine::Node> mListEmpty;
 
     engine::RefPtr<engine::Node> mSubjects;
     engine::RefPtr<engine::Node> mMaterials;
