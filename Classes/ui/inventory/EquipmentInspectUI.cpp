@@ -1,5 +1,7 @@
 #include "ui/inventory/EquipmentInspectUI.h"
 
+#include <algorithm>
+
 #include "core/SoundSystem.h"
 #include "core/UtilTools.h"
 #include "core/table/Text.h"
@@ -67,10 +69,6 @@ void EquipmentInspectUIView::bind(Bindings& layout) {
     for (std::size_t line = 0; line < mAttributes.size(); ++line)
         layout.member(kAttributeNames[line], mAttributes[line]);
     layout.member("mGetEquipNode", mGetEquipNode);
-    layout.member("mCompose", mCompose);
-    layout.member("mNoRecipeNote", mNoRecipeNote);
-    layout.member("mShortageHint", mShortageHint);
-    layout.member("mNoProductsNote", mNoProductsNote);
     layout.menu("onButtonClose", linkTo(GAME_EVENT_EQUIPMENTINSPECT_CLOSE));
     layout.control("onButtonCompose", &EquipmentInspectUIView::onButtonCompose);
     layout.control("onButtonGetEquip", &EquipmentInspectUIView::onButtonGetEquip);
@@ -111,14 +109,8 @@ void EquipmentInspectUIView::showAttributes(const Item& item) {
 
 void EquipmentInspectUIView::showMaterials(const Item& item) {
     const std::vector<stMaterialItem> materials = EquipMaker::getMaterial(&item).materials;
-    mNoRecipeNote->setVisible(materials.empty());
-    mShortageHint->setVisible(!materials.empty());
-    mCompose->setEnabled(static_cast<bool>(EquipMaker::getProductTableData(item.GetTableId())));
-
     Menu* menu = mContainer->addChild(MenuEx::create());
-    for (std::size_t place = 0; place < mPartPos.size(); ++place) {
-        mPartPos[place]->setVisible(!materials.empty());
-        if (place >= materials.size()) continue;
+    for (std::size_t place = 0; place < std::min(materials.size(), mPartPos.size()); ++place) {
         addItemButton(menu, *materials[place].item, mPartPos[place]->position(), eQuipInfoCallBack,
                       {.scale = kIconScale, .dimmed = !materials[place].enough()});
     }
@@ -126,7 +118,6 @@ void EquipmentInspectUIView::showMaterials(const Item& item) {
 
 void EquipmentInspectUIView::showProducts(const Item& item) {
     const auto products = handlesTo(EquipMaker::getProduct(&item));
-    mNoProductsNote->setVisible(products.empty());
     mContainer->addChild(PagedGrid::create(productShape(), products.size(), [products](const PagedGrid::Cell& cell) {
         Item* product = products[cell.index];
         if (!product) return;

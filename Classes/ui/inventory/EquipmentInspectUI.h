@@ -6,7 +6,6 @@
 #include "core/table/Columns.h"
 #include "engine/draw/Sprite.h"
 #include "engine/draw/SystemLabel.h"
-#include "engine/widget/Button.h"
 #include "framework/UI.h"
 
 class Item;
@@ -46,10 +45,6 @@ private:
     // Filled in order, whatever their names say.
     std::array<engine::RefPtr<engine::SystemLabel>, kAttributeNames.size()> mAttributes;
     engine::RefPtr<engine::Node> mGetEquipNode;
-    engine::RefPtr<engine::Button> mCompose;
-    engine::RefPtr<engine::Node> mNoRecipeNote;
-    engine::RefPtr<engine::Node> mShortageHint;
-    engine::RefPtr<engine::Node> mNoProductsNote;
 
     engine::RefPtr<engine::Node> mContainer;
 };
