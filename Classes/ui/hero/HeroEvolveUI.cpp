@@ -46,7 +46,6 @@ void HeroEvolveUIView::bind(Bindings& layout) {
     layout.member("mMatNum", mMatNum);
     layout.member("mNeedBear", mNeedBear);
     layout.member("mStartEvolve", mStartEvolve);
-    layout.member("mTopGrade", mTopGrade);
     layout.member("mHeroColorPos1", mNow.color);
     layout.member("mHeroLevelIconBack1", mNow.level);
     layout.member("mBear1", mNow.bearPoints);
@@ -81,9 +80,7 @@ void HeroEvolveUIView::showHero(const ObjectHero& hero) {
 
     const bool canEvolve = quality != EM_HERO_QUALITY_TYPE::A;
     setAvailable(mStartEvolve, canEvolve, palette::kGrey);
-    mEvolved.level->setVisible(canEvolve);
     mEvolved.bearPoints->setVisible(canEvolve);
-    mTopGrade->setVisible(!canEvolve);
     if (!canEvolve) {
         addPicture(mContent, "n_evolve_lvl_top_text.png", mHeroPos2->position(), {.scale = kFigureScale});
         return;

@@ -47,7 +47,6 @@ private:
     engine::RefPtr<engine::BitmapLabel> mMatNum;
     engine::RefPtr<engine::BitmapLabel> mNeedBear;
     engine::RefPtr<engine::ControlButton> mStartEvolve;
-    engine::RefPtr<engine::Node> mTopGrade;
     Plate mNow;
     Plate mEvolved;
 
