@@ -83,7 +83,7 @@ TEST_F(ChoiceScreens, TheGuardianTakesOneOfTheSixPlacesOfTheDefence) {
     defendWith({5, 6, 7, 11});
     ownPlayer().SwapHero(11, kHeroList, 40, kHeroList);
     open(GAME_EVENT_HEROWOODFIGHTCHOOSE_SHOW);
-    play("expect \"Grove Defenders\"\nexpect \"5/6\"");
+    play("expect HeroWoodFightChooseUI\nexpect \"5/6\"");
     EXPECT_FALSE(canTap("zhf_aldric.png"));
 
     play("tap zhf_nix.png\nexpect \"6/6\"\ndrag 500,450 150,450\nwait 0.5");

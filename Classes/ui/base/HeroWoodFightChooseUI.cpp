@@ -20,10 +20,8 @@ void HeroWoodFightChooseUI::OnCreate() {
 }
 
 HeroWoodFightChooseUIView::HeroWoodFightChooseUIView()
-    : TeamChoiceView({.heading = "mDefenceHeading",
-                      .closeEvent = GAME_EVENT_HEROWOODFIGHTCHOOSE_CLOSE,
-                      .places = kTeamSize,
-                      .shownPlaces = kTeamSize}) {}
+    : TeamChoiceView(
+          {.closeEvent = GAME_EVENT_HEROWOODFIGHTCHOOSE_CLOSE, .places = kTeamSize, .shownPlaces = kTeamSize}) {}
 
 void HeroWoodFightChooseUIView::onDataUpdate(bool redraw) {
     if (!redraw) return;

@@ -30,16 +30,11 @@ constexpr float kTickStretch = 1.18f;
 }  // namespace
 
 void TeamChoiceView::bind(Bindings& layout) {
-    layout.member(mTeam.heading, mHeading);
     layout.member("mButtonOK", mButtonOK);
     layout.member("mButtonOKText", mButtonOKText);
     layout.member("mFightNum", mFightNum);
     layout.menu("onButtonOK", &TeamChoiceView::onButtonOK);
     layout.menu("onButtonCancel", linkTo(mTeam.closeEvent));
-}
-
-void TeamChoiceView::onNodeLoaded() {
-    mHeading->setVisible(true);
 }
 
 void TeamChoiceView::listHeroes() {

@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <functional>
 #include <set>
-#include <string_view>
 #include <vector>
 
 #include "core/GameEventId.h"
@@ -20,8 +19,6 @@ class ObjectHero;
 class TeamChoiceView : public BaseView {
 protected:
     struct Team {
-        // The layout's node with the title and the advice for this team.
-        std::string_view heading;
         GAME_EVENT_ID closeEvent;
         // How many the player may choose, and how many the counter says.
         std::size_t places;
@@ -48,13 +45,11 @@ protected:
 
 private:
     void bind(engine::Bindings& layout) override;
-    void onNodeLoaded() override;
 
     void addHero(const PagedGrid::Cell& cell);
     std::vector<ObjectHero*> members() const;
     void showCount(std::size_t count);
 
-    engine::RefPtr<engine::Node> mHeading;
     engine::RefPtr<engine::MenuItem> mButtonOK;
     engine::RefPtr<engine::Sprite> mButtonOKText;
     engine::RefPtr<engine::BitmapLabel> mFightNum;

@@ -27,8 +27,7 @@ void HeroFightChooseUI::OnCreate() {
 }
 
 HeroFightChooseUIView::HeroFightChooseUIView()
-    : TeamChoiceView({.heading = "mFightHeading",
-                      .closeEvent = GAME_EVENT_HEROFIGHTCHOOSE_CLOSE,
+    : TeamChoiceView({.closeEvent = GAME_EVENT_HEROFIGHTCHOOSE_CLOSE,
                       .places = kOwnPlaces,
                       .shownPlaces = configValue(ConfigKey::TeamSize)}) {}
 
