@@ -277,8 +277,6 @@ enum class Text : int {
     // Hints that the screens can do without, kept well clear of the ids that a server's own pack may use.
     NoServers = 1802,
     ChatPlaceholder = 1803,
-    TrialTerms = 1804,    // %d level, %d action points
-    AltarOpensAt = 1805,  // %d level
     // A result that only the practice server sends, in place of the role, when none of a player's save can be read.
     SaveUnreadable = 1806,  // %d save number
     GiftCodePlaceholder = 1807,

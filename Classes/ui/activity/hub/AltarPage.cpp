@@ -40,7 +40,6 @@ void requestChoice(const HeroAltar& altar) {
 void AltarPage::bind(Bindings& layout) {
     layout.member("mNodePosAltar", mNodePosAltar);
     layout.members("mHeroAltar", mHeroAltar);
-    layout.members("mAltarLevel", mAltarLevel);
     layout.member("mAltarBigIcon", mAltarBigIcon);
     layout.member("mProgressPos", mProgressPos);
     layout.member("mUseStoneNum", mUseStoneNum);
@@ -61,7 +60,6 @@ void AltarPage::initAltarData() {
         const HeroAltar* altar = altarAt(index);
         if (!altar || altar->getOpenLevel() > playerData().GetLevel()) {
             mHeroAltar[index]->setEnabled(false);
-            if (altar) mAltarLevel[index]->setText(langText(Text::AltarOpensAt, altar->getOpenLevel()));
         } else if (index == 0 && chosen == kNoAltar) {
             requestChoice(*altar);
             select(index);

@@ -29,7 +29,6 @@ private:
 
     engine::RefPtr<engine::Node> mNodePosAltar;
     std::array<engine::RefPtr<engine::MenuItem>, kAltars> mHeroAltar;
-    std::array<engine::RefPtr<engine::SystemLabel>, kAltars> mAltarLevel;
     engine::RefPtr<engine::MenuItem> mAltarBigIcon;
     engine::RefPtr<engine::Node> mProgressPos;
     engine::RefPtr<engine::SystemLabel> mUseStoneNum;

@@ -32,7 +32,6 @@ void MealsPage::bind(Bindings& layout) {
     layout.member("mNodePosCheese", mNodePosCheese);
     for (std::size_t slot = 0; slot < mSettings.size(); ++slot) {
         const std::string_view time = kTimesOfDay[slot];
-        layout.member(concat("mHours", time), mSettings[slot].hours);
         layout.member(concat("m", time, "Text"), mSettings[slot].statePicture);
         layout.member(concat("mNode", time), mSettings[slot].closedMark);
         layout.member(concat("mStaCheese", time), mSettings[slot].openMark);
@@ -51,7 +50,6 @@ void MealsPage::show() {
 }
 
 void MealsPage::Setting::show(const HuoDong& meal) {
-    hours->setText(concat(meal.getTime(), "-", meal.getEndTime()));
     const HuoDongState state = meal.getState();
     statePicture->setColor(state == HuoDongState::UsedUp ? palette::kGreen : palette::kWhite);
     switch (state) {

@@ -19,7 +19,6 @@ public:
 private:
     // One place at the table.
     struct Setting {
-        engine::RefPtr<engine::SystemLabel> hours;
         engine::RefPtr<engine::Sprite> statePicture;
         engine::RefPtr<engine::Node> closedMark;
         engine::RefPtr<engine::Sprite> openMark;

@@ -25,8 +25,6 @@ constexpr int kTowerMessageZ = 1;
 void TrialPage::bind(Bindings& layout) {
     layout.member(concat("mNodePos", mPlace.name), mPage);
     for (int number = 1; Stage & stage : mStages) {
-        layout.member(concat("m", mPlace.name, "Name", number), stage.name);
-        layout.member(concat("m", mPlace.name, "Terms", number), stage.terms);
         layout.member(concat("m", mPlace.name, "Btn", number), stage.button);
         layout.member(concat("m", mPlace.name, "Text", number), stage.picture);
         layout.member(concat("m", mPlace.name, "Time", number), stage.hours);
@@ -46,8 +44,6 @@ void TrialPage::show() {
 }
 
 void TrialPage::Stage::show(const HuoDong& trial) const {
-    name->setText(trial.getName());
-    terms->setText(langText(Text::TrialTerms, trial.getLevelNeed(), trial.getCopySceneNeedAction()));
     tries->setText(concat(langText(Text::TriesLabel), trial.getNum(), "/", kTriesPerDay));
     if (trial.getState() == HuoDongState::Closed) return;
 

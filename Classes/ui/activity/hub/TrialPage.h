@@ -32,8 +32,6 @@ public:
 
 private:
     struct Stage {
-        engine::RefPtr<engine::SystemLabel> name;
-        engine::RefPtr<engine::SystemLabel> terms;
         engine::RefPtr<engine::Node> button;
         engine::RefPtr<engine::Node> picture;
         engine::RefPtr<engine::SystemLabel> hours;
