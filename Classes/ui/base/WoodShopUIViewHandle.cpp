@@ -24,12 +24,10 @@ constexpr float kDialogDrop = -0.25f;
 
 void WoodShopUIViewHandle::bind(Bindings& layout) {
     layout.member("mLayerShop", mLayerShop);
-    layout.member("mShopWood", mShopWood);
 }
 
 void WoodShopUIViewHandle::ShopUpdate() {
     ownerView().present(*mLayerShop);
-    mShopWood->setText(std::to_string(playerData().wood));
     discard(mShopList);
     mShopList = mLayerShop->addChild(
         ShopList::create(kShape, EM_SHOP_IDTYPE::WoodShop, [this](Item& good) { buyCallBack(good); }));

@@ -21,6 +21,5 @@ private:
     void dialogDidClick(int button, ModalDialogView* dialog) override;
 
     engine::RefPtr<engine::Layer> mLayerShop;
-    engine::RefPtr<engine::SystemLabel> mShopWood;
     engine::RefPtr<RowList> mShopList;
 };
