@@ -6,6 +6,7 @@
 #include "data/item/ShopData.h"
 #include "data/object/ObjectHero.h"
 #include "data/object/ObjectSelf.h"
+#include "data/object/ObjectSkill.h"
 #include "data/object/PlayerData.h"
 #include "data/rules/EquipMaker.h"
 #include "framework/UI.h"
@@ -128,6 +129,14 @@ TEST_F(HeroBase, TheSmithOutlivesTheItemsThatItShows) {
     const int wood = playerData().wood;
     play("tap onButtonEquipLevelup");
     EXPECT_EQ(playerData().wood, wood);
+}
+
+TEST_F(HeroBase, TheSchoolKeepsShowingItsSkillOnceNoneIsChosen) {
+    play("tap n_masterschool_icon.png\ntap base_selskill.png\ntap skill_1_2.png\nexpect \"Cost:\"");
+    const std::string words = dataPool().m_pSelectSkill->GetDesc();
+    dataPool().m_pSelectSkill = {};
+    redraw();
+    play(engine::concat("expect \"", words, "\"\nexpect skill_1_2.png\nexpect not \"Cost:\""));
 }
 
 TEST_F(HeroBase, TheSmithNeedsEveryMaterialButNoBadge) {
