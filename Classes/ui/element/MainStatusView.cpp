@@ -91,6 +91,8 @@ void MainStatusView::onDataUpdate(bool redraw) {
     UpdateActivity();
     showAchievementIcon();
     showMailIcon();
+    mtime->setScale(1.03f);
+    mtime->setZOrder(mMailBlink->zOrder() + 1);
 }
 
 void MainStatusView::onButtonUserInfo() {

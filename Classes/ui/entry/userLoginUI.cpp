@@ -22,7 +22,9 @@ constexpr std::size_t kLongestPassword = 20;
 
 constexpr float kFormWidth = 583;
 constexpr Point kNextField{0, 82};
-constexpr int kFieldZ = 50;
+// The login form stacks its two boxes; the registration form leaves its boxes at the default depth.
+constexpr int kAccountZ = 50;
+constexpr int kPasswordZ = 51;
 constexpr float kSlideOutSeconds = 0.1f;
 constexpr float kSlideInSeconds = 0.2f;
 constexpr float kEnterPauseSeconds = 5;
@@ -53,10 +55,9 @@ Point firstField(float indent, float height, float rise) {
 }
 
 // Puts a new, empty box in the place of the old one.
-void renewField(RefPtr<EditBox>& box, Node* form, std::string name, Point at, float width = 0.73f) {
+void renewField(RefPtr<EditBox>& box, Node* form, std::string name, Point at, int z = 0, float width = 0.73f) {
     discard(box);
-    box = addAt(form, EditBox::create(windowPart(width, 0.06f), "n_op_0.png"), at,
-                {.anchor = anchor::kLeft, .z = kFieldZ});
+    box = addAt(form, EditBox::create(windowPart(width, 0.06f), "n_op_0.png"), at, {.anchor = anchor::kLeft, .z = z});
     box->setName(std::move(name));
     box->setFontColor(palette::kWhite);
     box->setPlaceholderFont(kDefaultFont, kPlaceholderFontSize);
@@ -118,8 +119,8 @@ void userLoginUIView::showForm(Node& shown, Node& hidden) {
 void userLoginUIView::loadLoginNode() {
     showForm(*mLoginNode, *mRegisterNode);
     const Point first = firstField(185, 0.454f, 64.5f);
-    renewField(mAccount, mLoginNode, "mAccount", first);
-    renewField(mPassword, mLoginNode, "mPassword", first + kNextField);
+    renewField(mAccount, mLoginNode, "mAccount", first, kAccountZ);
+    renewField(mPassword, mLoginNode, "mPassword", first + kNextField, kPasswordZ);
     makeSecret(*mPassword);
     mAccount->setText(SettingData::GetLoaclUserAccount());
     mPassword->setText(SettingData::GetLoaclUserPassword());
@@ -133,7 +134,7 @@ void userLoginUIView::loadRegisterNode() {
     const Point first = firstField(210, 0.629f, 104);
     renewField(mNewAccount, mRegisterNode, "mNewAccount", first);
     renewField(mNewPassword, mRegisterNode, "mNewPassword", first + kNextField);
-    renewField(mConfirmation, mRegisterNode, "mConfirmation", first + kNextField * 2, 0.75f);
+    renewField(mConfirmation, mRegisterNode, "mConfirmation", first + kNextField * 2, 0, 0.75f);
     makeSecret(*mNewPassword);
     makeSecret(*mConfirmation);
     mNewAccount->setPlaceholder(langText(Text::AccountPlaceholder));
@@ -150,6 +151,8 @@ void userLoginUIView::onButtonReg() {
 void userLoginUIView::onButtonReturn() {
     if (mRegisterNode->isVisible()) {
         onDataUpdate(true);
+        // Building the login form hides the registration form and stops what moves it, so it slides out after.
+        mRegisterNode->runAction(slide(kSlideOutSeconds, 0.5f, 1.5f));
         mLoginNode->runAction(slide(kSlideInSeconds, -0.5f, 0.5f));
     } else {
         pushEvent(GAME_EVNET_USER_LOGIN_CLOSE);
