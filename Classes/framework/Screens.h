@@ -5,6 +5,7 @@
 #include <vector>
 
 class UI;
+enum class BarLoaders;
 
 namespace engine {
 class LayoutReader;
@@ -13,5 +14,5 @@ class LayoutReader;
 // Every controller, in the order in which an event reaches them.
 std::vector<std::unique_ptr<UI>> createScreens();
 
-// The loaders of the bars that any layout may embed.
-void registerBarLoaders(engine::LayoutReader& reader);
+// The loaders of the bars that a screen's layout may embed.
+void registerBarLoaders(engine::LayoutReader& reader, BarLoaders bars);

@@ -72,8 +72,8 @@ protected:
     void onGuideEvent(const tGameEventData& event, GuideForm form);
 
     template <class Loader>
-    void loadLayout(std::string_view file, std::string_view viewClass) {
-        setView(readViewLayout(file, viewClass, &Loader::create));
+    void loadLayout(std::string_view file, std::string_view viewClass, BarLoaders bars = BarLoaders::Both) {
+        setView(readViewLayout(file, viewClass, &Loader::create, bars));
     }
     void setView(BaseView* view);
     // For a screen that puts its view into the scene itself, outside the show list.

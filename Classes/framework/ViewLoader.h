@@ -12,5 +12,9 @@ struct ViewLoader {
     static engine::Node* create() { return engine::make<View>(); }
 };
 
-// Reads a screen's layout, which may embed the status and navigation bars. Null when the layout cannot be read.
-BaseView* readViewLayout(std::string_view file, std::string_view viewClass, engine::Node* (*create)());
+// Which of the bars a screen's layout may embed.
+enum class BarLoaders { None, Navigation, Both };
+
+// Reads a screen's layout, which may embed the bars it names. Null when the layout cannot be read.
+BaseView* readViewLayout(std::string_view file, std::string_view viewClass, engine::Node* (*create)(),
+                         BarLoaders bars = BarLoaders::Both);

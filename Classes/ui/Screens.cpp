@@ -1,6 +1,7 @@
 #include "framework/Screens.h"
 
 #include "engine/layout/LayoutReader.h"
+#include "framework/ViewLoader.h"
 #include "ui/activity/AltarUI.h"
 #include "ui/activity/EscortWoodUI.h"
 #include "ui/activity/WoodShiZheUI.h"
@@ -70,7 +71,7 @@ std::vector<std::unique_ptr<UI>> createScreens() {
                          heroBaseActivityUI, OtherHeroInfoUI, EscortWoodUI, WoodShiZheUI, placardUI, giftDetailUI>();
 }
 
-void registerBarLoaders(engine::LayoutReader& reader) {
-    reader.registerLoader("MainStatusView", &MainStatusViewLoader::create);
-    reader.registerLoader("MainNavgView", &MainNavgViewLoader::create);
+void registerBarLoaders(engine::LayoutReader& reader, BarLoaders bars) {
+    if (bars == BarLoaders::Both) reader.registerLoader("MainStatusView", &MainStatusViewLoader::create);
+    if (bars != BarLoaders::None) reader.registerLoader("MainNavgView", &MainNavgViewLoader::create);
 }

@@ -100,7 +100,10 @@ private:
     static void enlist(Node& node, const LayoutElement& element, Scope& scope) {
         const std::string name(element.text("name"));
         const std::string selector(element.text("onTap"));
-        if (!name.empty() && !scope.nodes.emplace(name, &node).second) element.reportFault(concat("repeats ", name));
+        // A name given twice is a slip in the file; the later node is the one bound.
+        if (!name.empty() && !scope.nodes.insert_or_assign(name, &node).second) {
+            element.reportFault(concat("repeats ", name));
+        }
         if (auto* button = dynamic_cast<Button*>(&node); button && !selector.empty()) {
             scope.wires.push_back({button, selector});
         }

@@ -107,6 +107,14 @@ TEST_F(Layouts, WhatIsMissingOrOfTheWrongKindIsReportedAndStoodInFor) {
     EXPECT_THAT(screen->log, ElementsAre("loaded"));
 }
 
+TEST_F(Layouts, AMemberNamedTwiceIsTheLaterNodeAndTheSlipIsReported) {
+    Screen* screen = load(R"(<layout class="Screen"><button name="mButton1" x="1"/><button name="mButton1" x="2"/>
+        <include name="mBar" layout="Bar.ccbi"/><button name="mButton2"/></layout>)");
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->mButtons[0]->position().x, 2);
+    EXPECT_THAT(faults, ElementsAre(HasSubstr("repeats mButton1")));
+}
+
 TEST_F(Layouts, DamagedAndEndlessFilesAreReported) {
     for (const char* text : {"<layout", "<other/>", R"(<layout class="Unknown"/>)",
                              R"(<layout><include layout="Screen.ccbi"/><include layout="Screen.ccbi"/></layout>)",

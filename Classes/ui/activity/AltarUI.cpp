@@ -15,7 +15,7 @@ void AltarUI::CareEvent() {
 }
 
 void AltarUI::OnCreate() {
-    loadLayout<AltarUIViewLoader>("Altar.ccbi", "AltarUIView");
+    loadLayout<AltarUIViewLoader>("Altar.ccbi", "AltarUIView", BarLoaders::None);
 }
 
 void AltarUIView::bind(Bindings& layout) {

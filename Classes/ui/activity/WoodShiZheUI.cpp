@@ -44,7 +44,7 @@ void WoodShiZheUI::CareEvent() {
 }
 
 void WoodShiZheUI::OnCreate() {
-    loadLayout<WoodShiZheUIViewLoader>("QuJingShiZhe.ccbi", "WoodShiZheUIView");
+    loadLayout<WoodShiZheUIViewLoader>("QuJingShiZhe.ccbi", "WoodShiZheUIView", BarLoaders::None);
 }
 
 void WoodShiZheUIView::bind(Bindings& layout) {

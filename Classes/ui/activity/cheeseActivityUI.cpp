@@ -68,7 +68,7 @@ void cheeseActivityUI::CareEvent() {
 }
 
 void cheeseActivityUI::OnCreate() {
-    loadLayout<cheeseActivityUIViewLoader>("CheeseActivity.ccbi", "cheeseActivityUIView");
+    loadLayout<cheeseActivityUIViewLoader>("CheeseActivity.ccbi", "cheeseActivityUIView", BarLoaders::Navigation);
 }
 
 void cheeseActivityUI::onShowEvent(const tGameEventData& event) {
