@@ -79,9 +79,12 @@ std::string sealed(std::string_view password) {
 
 }  // namespace
 
+// Each step is kept before the next begins.
 void SettingData::Init() {
     UserStore::set(AssetUpdater::kDownloadedVersionKey, "");
+    UserStore::flush();
     writeDefaults();
+    UserStore::flush();
     chooseNewestServer();
     UserStore::flush();
     discardResourcesOfOtherClient();

@@ -36,10 +36,18 @@ void SystemTimer::ResetTimer() {
     mLocalTimeWhenSet = 0;
 }
 
+// The previous "now" is the process's, not the timer's: a reset does not forget it, and the first tick has no delta.
 void SystemTimer::Tick(unsigned) {
-    const std::uint64_t previous = mNow;
+    static std::uint64_t previous = 0;
     mNow = monotonicMs() - mBase;
-    mDelta = static_cast<unsigned>(mNow - previous);
+    if (previous == 0) {
+        mDelta = 0;
+    } else if (mNow >= previous) {
+        mDelta = static_cast<unsigned>(mNow) - static_cast<unsigned>(previous);
+    } else {
+        mDelta = static_cast<unsigned>(mNow - previous - 1);
+    }
+    previous = mNow;
 }
 
 void SystemTimer::SetServerTime(std::int64_t seconds) {

@@ -162,7 +162,10 @@ bool AssetUpdater::checkUpdate() {
     transfer.sizeLimit = kMaxVersionSize;
     const auto response = transfer.perform();
 
-    const auto newest = response.body.substr(0, response.body.find_last_not_of(" \t\r\n") + 1);
+    constexpr std::string_view blanks = " \t\r\n";
+    const std::string_view body = response.body;
+    const std::size_t first = std::min(body.find_first_not_of(blanks), body.size());
+    const std::string newest(body.substr(first, body.find_last_not_of(blanks) + 1 - first));
     mCheckFailed = !isVersion(newest);
     mNewVersion = mCheckFailed || newest == version() ? std::string() : newest;
     if (mCheckFailed) {

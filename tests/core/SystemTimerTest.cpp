@@ -19,8 +19,13 @@ TEST(SystemTimer, NowAdvancesWhileTheProcessSleepsButShowsOnlyAfterATick) {
     std::this_thread::sleep_for(std::chrono::milliseconds(30));
     EXPECT_EQ(timer.GetNowTime(), start);
     timer.Tick(0);
-    EXPECT_GE(timer.GetDeltaTime(), 30u);
-    EXPECT_EQ(timer.GetNowTime(), start + timer.GetDeltaTime());
+    EXPECT_GE(timer.GetNowTime(), start + 30);
+
+    const std::uint64_t before = timer.GetNowTime();
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    timer.Tick(0);
+    EXPECT_GE(timer.GetDeltaTime(), 10u);
+    EXPECT_EQ(timer.GetNowTime(), before + timer.GetDeltaTime());
 }
 
 TEST(SystemTimer, TheServerTimeRunsOnInTheServersZone) {

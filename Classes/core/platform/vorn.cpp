@@ -17,6 +17,7 @@
 #include "engine/base/Log.h"
 #include "engine/service/HttpClient.h"
 #include "engine/service/JavaBridge.h"
+#include "engine/service/UserStore.h"
 
 using engine::percentEncode;
 
@@ -94,7 +95,8 @@ std::string vorn::getDeviceUUID() {
 
 std::string vorn::getUserId() {
     m_userid = getDeviceUUID();
-    if (SettingData::GetStr(SettingData::USER_ID) != m_userid) SettingData::SetStr(SettingData::USER_ID, m_userid);
+    // Kept with the next flush of the settings.
+    if (SettingData::GetStr(SettingData::USER_ID) != m_userid) engine::UserStore::set(SettingData::USER_ID, m_userid);
     return m_userid;
 }
 

@@ -94,7 +94,7 @@ TEST_F(AssetUpdaterTest, APackageIsLaidOverTheEarlierOnes) {
 }
 
 TEST_F(AssetUpdaterTest, TheVersionInUseIsReportedLaterAsNoNewVersion) {
-    server.serve("/version.txt", "1\n");
+    server.serve("/version.txt", " 1\r\n");
     EXPECT_FALSE(updater->checkUpdate());
     EXPECT_FALSE(updater->checkFailed());
     EXPECT_THAT(errors, ElementsAre());
