@@ -7,6 +7,7 @@
 #include "net/ConnectAttempt.h"
 #include "net/FrameReader.h"
 #include "net/PacketExecute.h"
+#include "server/Common/Frame.h"
 #include "server/Common/SocketClient.h"
 #include "server/Common/SocketStream.h"
 
@@ -102,7 +103,13 @@ bool NetworkSystem::SendPacket(const Packet& packet) {
     if (!mConnection || !mConnection->socket->IsSocketValid()) return false;
     if (isRepeat(packet.GetPacketID())) return false;
 
-    mConnection->stream.WritePacket(packet);
+    const std::size_t before = mConnection->stream.output().Length();
+    const std::size_t size = mConnection->stream.WritePacket(packet);
+    const std::size_t grown = mConnection->stream.output().Length() - before;
+    if (grown != size + FrameHeader::kSize) {
+        engine::logError("Packet Size Error! ID=", packet.GetPacketID(), ", SIZE=", size,
+                         ", should=", grown - FrameHeader::kSize);
+    }
     engine::logInfo("send Packet     ID=", packet.GetPacketID(),
                     ", ------------------------------------------------- ");
     return true;

@@ -81,6 +81,16 @@ TEST(InputStream, TheFailureCodeTellsWhichReadFailed) {
     }
 }
 
+TEST(InputStream, AReadThatWouldBlockEndsTheStepWithNothingButKeepsWhatCameBefore) {
+    InputStream input(8, 8);
+    input.Write(Bytes(5));
+    input.Skip(3);
+    ScriptedSocket socket;
+    socket.waiting.resize(3);
+    EXPECT_EQ(input.Reveive(socket), 0);
+    EXPECT_EQ(input.Length(), 5u);
+}
+
 TEST(OutputStream, WhatWouldBlockGoesOutLaterInOrderAcrossTheWrap) {
     ScriptedSocket socket;
     OutputStream output(20, 20);

@@ -35,7 +35,12 @@ int InputStream::Reveive(Socket& socket) {
         if (room.empty()) return true;
         const int count = socket.Receive(room.data(), room.size(), 0);
         if (count <= 0) {
-            if (count != SocketInterface::kWouldBlock) total = count == 0 ? closedCode : closedCode - 1;
+            // A read that would block ends the step with nothing to report; what came before it stays stored.
+            if (count == SocketInterface::kWouldBlock) {
+                total = 0;
+            } else {
+                total = count == 0 ? closedCode : closedCode - 1;
+            }
             return false;
         }
         commit(static_cast<std::size_t>(count));

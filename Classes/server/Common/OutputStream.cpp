@@ -12,8 +12,10 @@ constexpr int kSendOfFrontPieceFailed = -4;
 
 }  // namespace
 
-void OutputStream::WritePacket(const Packet& packet) {
-    Write(encodeFrame(packet));
+std::size_t OutputStream::WritePacket(const Packet& packet) {
+    const Bytes frame = encodeFrame(packet);
+    Write(frame);
+    return frame.size() - FrameHeader::kSize;
 }
 
 int OutputStream::Flush(Socket& socket) {

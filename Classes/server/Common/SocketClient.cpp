@@ -4,7 +4,7 @@
 
 bool SocketClient::Create(std::string_view host, unsigned port) {
     if (!CreateSocket()) return false;
-    mHost = host;
+    mHost = host.substr(0, kLongestHost);
     mPort = port;
     return true;
 }

@@ -20,6 +20,9 @@ public:
     std::uint32_t GetHostIP() const { return mAddress.sin_addr.s_addr; }
 
 private:
+    // The room of the host's text; a longer one is cut to it.
+    static constexpr std::size_t kLongestHost = 23;
+
     std::string mHost;
     unsigned mPort = 0;
 };

@@ -20,7 +20,7 @@ public:
     InputStream& input() { return mInput; }
     const OutputStream& output() const { return mOutput; }
 
-    void WritePacket(const Packet& packet) { mOutput.WritePacket(packet); }
+    std::size_t WritePacket(const Packet& packet) { return mOutput.WritePacket(packet); }
 
     // Both are negative when the connection has failed.
     int Reveive() { return mInput.Reveive(mSocket); }
