@@ -11,8 +11,13 @@ else()
 endif()
 set(LUMO_CACHE_DIR ${user_cache} CACHE PATH "Where builds share the fetched motifs and the baked pictures and sounds")
 
+# Version 2 of the typefaces, under the SIL Open Font License, which the pack ships beside them. A build that found
+# another version before looks again.
+if(LUMO_TYPEFACE_DIR AND NOT LUMO_TYPEFACE_DIR MATCHES "liberation2")
+    unset(LUMO_TYPEFACE_DIR CACHE)
+endif()
 find_path(LUMO_TYPEFACE_DIR LiberationSans-Bold.ttf REQUIRED
-    PATHS /usr/share/fonts PATH_SUFFIXES truetype/liberation liberation liberation-sans)
+    PATHS /usr/share/fonts PATH_SUFFIXES truetype/liberation2 liberation2 NO_DEFAULT_PATH)
 
 set(motifs_version 1.2.4)
 set(motifs_sha256 f5758efb34d91c4f50b941f355f16ee73938625e5996fabc25171288404460a4)

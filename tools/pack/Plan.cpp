@@ -33,7 +33,9 @@ Products planPack(const Sources& sources) {
     Products all;
     const auto add = [&all](Products products) { std::ranges::move(products, std::back_inserter(all)); };
     const std::filesystem::path credits = sources.content / "CREDITS.txt";
-    add({{"CREDITS.txt", {credits.string()}, readFile(credits)}});
+    const std::filesystem::path fontLicence = sources.content / "OFL.txt";
+    add({{"CREDITS.txt", {credits.string()}, readFile(credits)},
+         {"OFL.txt", {fontLicence.string()}, readFile(fontLicence)}});
     add(planSystemFonts(sources));
     const Studio studio(sources.content / "art", sources.motifs, sources.typefaces);
     add(planTables(sources.content / "tables", sources.code, studio));
