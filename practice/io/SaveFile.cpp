@@ -114,6 +114,11 @@ void keepPrevious(const std::string& path) {
 
 // Missing, loaded, or damaged and set aside.
 Loading readInto(const std::string& path, const Fields& fields) {
+    std::error_code unsized;
+    if (const auto size = fs::file_size(path, unsized); !unsized && size > kLargestSave) {
+        return {Loading::Outcome::Damaged,
+                setAside(path, engine::concat("it holds ", size, " bytes, more than any save"))};
+    }
     const auto text = readFile(path);
     if (!text) return {Loading::Outcome::Missing, {}};
     try {
@@ -209,12 +214,18 @@ void replaceFile(const std::string& path, std::string_view bytes) {
     syncFolder(folder);
 }
 
-std::optional<std::string> readFile(const std::string& path) {
+std::optional<std::string> readFile(const std::string& path, std::size_t most) {
     std::ifstream file(path, std::ios::binary);
     if (!file) return std::nullopt;
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return std::move(bytes).str();
+    if (most == std::string::npos) {
+        std::ostringstream bytes;
+        bytes << file.rdbuf();
+        return std::move(bytes).str();
+    }
+    std::string bytes(most, '\0');
+    file.read(bytes.data(), static_cast<std::streamsize>(most));
+    bytes.resize(static_cast<std::size_t>(file.gcount()));
+    return bytes;
 }
 
 }  // namespace practice

@@ -1,6 +1,7 @@
 // Saved state as JSON files. A file is replaced in one step, so a killed process leaves the old one or the new one.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -14,6 +15,10 @@ using Fields = std::function<void(Archive&)>;
 // Throws std::runtime_error when the file can't be written. The file that it replaces is kept beside it, as the
 // previous save.
 void save(const std::string& path, const Fields& fields);
+
+// A full bag, a full hero list and a full mailbox take well under a megabyte. A larger file is damage, and is set
+// aside unread.
+inline constexpr std::uintmax_t kLargestSave = 16 << 20;
 
 struct Loading {
     enum class Outcome { Loaded, Missing, Damaged };
@@ -31,6 +36,7 @@ std::optional<std::string> lastSetAside(const std::string& path);
 
 // Throws std::runtime_error, which names the cause, when the file can't be written.
 void replaceFile(const std::string& path, std::string_view bytes);
-std::optional<std::string> readFile(const std::string& path);
+// At most `most` bytes from the start of the file.
+std::optional<std::string> readFile(const std::string& path, std::size_t most = std::string::npos);
 
 }  // namespace practice

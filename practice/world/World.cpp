@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <regex>
 #include <set>
 
 #include "core/table/NumberText.h"
@@ -44,11 +43,37 @@ std::optional<std::filesystem::path> saveOf(const std::filesystem::path& file) {
     return file.parent_path() / name.substr(0, end + kSaveExtension.size());
 }
 
-// The user id in what is left of a damaged save, or nothing when it can't be made out.
-std::string ownerIn(const std::string& bytes) {
-    static const std::regex kUserId(R"pattern("userId"\s*:\s*"([ !#-~]*)")pattern");
-    std::smatch found;
-    return std::regex_search(bytes, found, kUserId) ? found[1].str() : std::string();
+// A save names its owner near its start; no more of a damaged one is read.
+constexpr std::size_t kOwnerSearched = 64 << 10;
+
+bool isSpace(char byte) {
+    return byte == ' ' || (byte >= '\t' && byte <= '\r');
+}
+
+// The user id after `"userId"`, a colon and spaces; nothing unless it is printable and its closing quote follows.
+std::optional<std::string_view> userIdAfter(std::string_view rest) {
+    const auto skipSpaces = [&] {
+        while (!rest.empty() && isSpace(rest.front())) rest.remove_prefix(1);
+    };
+    skipSpaces();
+    if (!rest.starts_with(':')) return std::nullopt;
+    rest.remove_prefix(1);
+    skipSpaces();
+    if (!rest.starts_with('"')) return std::nullopt;
+    rest.remove_prefix(1);
+    const auto end = std::ranges::find_if(rest, [](char byte) { return byte < ' ' || byte > '~' || byte == '"'; });
+    if (end == rest.end() || *end != '"') return std::nullopt;
+    return rest.substr(0, static_cast<std::size_t>(end - rest.begin()));
+}
+
+// The user id in what is left of a damaged save, or nothing when it can't be made out. One pass over the bytes, as a
+// damaged save may hold anything.
+std::string ownerIn(std::string_view bytes) {
+    constexpr std::string_view kField = "\"userId\"";
+    for (auto at = bytes.find(kField); at != std::string_view::npos; at = bytes.find(kField, at + 1)) {
+        if (const auto userId = userIdAfter(bytes.substr(at + kField.size()))) return std::string(*userId);
+    }
+    return {};
 }
 
 }  // namespace
@@ -90,7 +115,7 @@ void World::loadPlayer(const std::string& path) {
     // No good save is left. Its owner is told so, until the damaged file is mended or taken away.
     const auto aside = loading.outcome == Loading::Outcome::Damaged ? loading.setAside : lastSetAside(path);
     if (!aside) return;
-    const auto bytes = readFile(*aside);
+    const auto bytes = readFile(*aside, kOwnerSearched);
     mUnreadable.push_back(
         {leadingInteger(std::filesystem::path(path).filename().string()), ownerIn(bytes.value_or(""))});
     engine::logError("practice server: no good save is left of ", path, "; the damaged one is ", *aside);

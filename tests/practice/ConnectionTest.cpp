@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/base/Log.h"
+#include "practice/io/SaveFile.h"
 #include "tests/practice/PracticeTest.h"
 #include "tests/support/FullDisk.h"
 
@@ -272,7 +273,8 @@ TEST_F(ConnectionTest, ADamagedSaveIsSetAsideAndThePreviousOneTakesItsPlace) {
 TEST_F(ConnectionTest, WithNoGoodSaveLeftTheLoginIsRefusedUntilTheDamagedOneIsTakenAway) {
     const std::string sound = home.read(kSave);
     const std::string aside = engine::concat(kSave, ".damaged");
-    const std::pair<std::string, bool> damages[] = {{damagesOf(sound)[2], true}, {"\x93\x01noise", false}};
+    const std::pair<std::string, bool> damages[] = {
+        {damagesOf(sound)[2], true}, {"\x93\x01noise", false}, {"{\"userId\": \"" + std::string(100'000, 'a'), false}};
     for (const auto& [damaged, ownerKnown] : damages) {
         home.write(kSave, damaged);
         std::filesystem::remove(home.path(kSave) + ".previous");
@@ -309,6 +311,27 @@ TEST_F(ConnectionTest, WithNoGoodSaveLeftTheLoginIsRefusedUntilTheDamagedOneIsTa
     client->createRole(userId, "Afresh");
     client->enter(client->answer<GCRetRolelistPacket>().role);
     EXPECT_EQ(client->detail.level, 1);
+}
+
+TEST_F(ConnectionTest, ASaveFarLargerThanAnyRealOneIsDamageAndIsNotRead) {
+    const std::string before = client->picture();
+    redeem("LANTERN");
+    ASSERT_EQ(client->result(), Text::GiftCodeAccepted);
+    home.write(kSave, home.read(kSave) + std::string(practice::kLargestSave, ' '));
+    restart();
+    EXPECT_EQ(client->picture(), before);
+    EXPECT_TRUE(home.has(std::string(kSave) + ".damaged"));
+
+    // A gigabyte of nothing, and no previous save: every start tells the player, and none reads it.
+    client.reset();
+    std::filesystem::remove(home.path(kSave) + ".previous");
+    std::filesystem::resize_file(home.write(kSave, ""), std::uintmax_t{1} << 30);
+    for (int start = 0; start < 2; ++start) {
+        restart();
+        EXPECT_EQ(client->result(), Text::SaveUnreadable) << start;
+    }
+    EXPECT_EQ(std::filesystem::file_size(home.path(kSave) + ".damaged2"), std::uintmax_t{1} << 30);
+    client.reset();
 }
 
 }  // namespace
