@@ -1,6 +1,7 @@
 // Moves saved state to or from a file. A saved struct lists its fields once, for both directions:
 //     void fields(Archive& archive) { archive("coin", coin); archive("heroes", heroes); }
-// A field that the file lacks keeps its default, so older saves stay readable.
+// A field that the file lacks keeps its default, so older saves stay readable; one that every save holds is required,
+// and a file without it is damaged.
 #pragma once
 
 #include <array>
@@ -25,6 +26,13 @@ public:
     template <class T>
     void operator()(const std::string& name, T& value) {
         if (!enterField(name)) return;
+        move(value);
+        leave();
+    }
+
+    template <class T>
+    void required(const std::string& name, T& value) {
+        if (!enterField(name)) throw std::runtime_error("\"" + name + "\" is missing");
         move(value);
         leave();
     }

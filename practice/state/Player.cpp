@@ -182,18 +182,20 @@ void Player::check() const {
     }
 }
 
+// Every save has held the player's identity, serial and amounts from the first. Taking a default for one of them
+// would write the default back at the next save.
 void Player::fields(Archive& archive) {
-    archive("number", number);
-    archive("lastSerial", lastSerial);
-    archive("userId", userId);
-    archive("name", name);
+    archive.required("number", number);
+    archive.required("lastSerial", lastSerial);
+    archive.required("userId", userId);
+    archive.required("name", name);
     archive("today", today);
-    archive("level", level);
-    archive("exp", exp);
-    archive("coins", coins);
-    archive("gems", gems);
-    archive("wood", wood);
-    archive("bearPoints", bearPoints);
+    archive.required("level", level);
+    archive.required("exp", exp);
+    archive.required("coins", coins);
+    archive.required("gems", gems);
+    archive.required("wood", wood);
+    archive.required("bearPoints", bearPoints);
     archive("actionPoints", actionPoints);
     archive("actionPointPurchases", actionPointPurchases);
     archive("bearPointPurchases", bearPointPurchases);

@@ -240,6 +240,10 @@ std::vector<std::string> damagesOf(const std::string& sound) {
         return std::regex_replace(sound, number, engine::concat("\"", field, "\": ", value),
                                   std::regex_constants::format_first_only);
     };
+    const auto without = [&](const std::string& field) {
+        const std::regex line(engine::concat("\n\t\"", field, "\": [^\n]*"));
+        return std::regex_replace(sound, line, "", std::regex_constants::format_first_only);
+    };
     return {sound.substr(0, sound.size() / 2),
             "[]",
             with("gems", "\"many\""),
@@ -247,7 +251,11 @@ std::vector<std::string> damagesOf(const std::string& sound) {
             with("gems", "30000000000"),
             with("level", "100000"),
             with("coins", "-5"),
-            with("count", "300")};
+            with("count", "300"),
+            without("coins"),
+            without("level"),
+            without("exp"),
+            without("userId")};
 }
 
 TEST_F(ConnectionTest, ADamagedSaveIsSetAsideAndThePreviousOneTakesItsPlace) {
