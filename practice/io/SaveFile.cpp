@@ -99,6 +99,9 @@ void keepPrevious(const std::string& path) {
     std::error_code error;
     if (!fs::exists(path, error)) return;
     const std::string previous = previousOf(path);
+    // Renaming a link onto another link of the same file would do nothing and leave the draft behind. The previous
+    // save is then one with the file already: a save that was kept but not replaced, as when the disk was full.
+    if (fs::equivalent(path, previous, error)) return;
     const std::string draft = previous + ".new";
     fs::remove(draft, error);
     fs::create_hard_link(path, draft, error);

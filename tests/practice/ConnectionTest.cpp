@@ -233,7 +233,8 @@ TEST_F(ConnectionTest, ATurnThatCannotBeSavedIsUndone) {
     EXPECT_EQ(client->result(), Text::GiftCodeAccepted);
 }
 
-// A save cut in half, one that is no save, a word for a number, and values that no play leads to.
+// A save cut in half, one that is no save, a word for a number, values that no play leads to, and fields that every
+// save holds missing.
 std::vector<std::string> damagesOf(const std::string& sound) {
     const auto with = [&](const std::string& field, const std::string& value) {
         const std::regex number(engine::concat("\"", field, "\": -?[0-9]+"));
