@@ -7,6 +7,7 @@
 
 #include "engine/base/HomeLock.h"
 #include "engine/base/Log.h"
+#include "practice/io/FolderLock.h"
 #include "practice/io/GamePort.h"
 #include "practice/io/WebPort.h"
 #include "practice/web/AccountBook.h"
@@ -20,7 +21,8 @@ namespace {
 
 constexpr std::int64_t kMillisecondsPerSecond = 1000;
 
-// Two servers in one home, or a server and a game, would each save their own copy of the same player.
+// Two servers in one home, or a server and a game, would each save their own copy of the same player. Two homes may
+// share their saves too, so the saves' folder is locked as well.
 std::shared_ptr<const engine::HomeLock> holdHome(const Options& options) {
     if (options.homeLock) return options.homeLock;
     std::filesystem::create_directories(options.home);
@@ -42,6 +44,7 @@ std::string hostFor(const std::string& address) {
 struct PracticeServer::Parts {
     explicit Parts(const Options& options)
         : homeLock(holdHome(options)),
+          saveLock(saveFolder(options)),
           host(hostFor(options.address)),
           simulated(options.simulatedClock),
           tables(options.resources),
@@ -78,6 +81,7 @@ struct PracticeServer::Parts {
     }
 
     const std::shared_ptr<const engine::HomeLock> homeLock;
+    const FolderLock saveLock;
     const std::string host;
     const bool simulated;
     std::mutex mutex;

@@ -219,6 +219,12 @@ TEST_F(ConnectionTest, ASaveThatFailsOnAFullDiskLeavesNoDraft) {
     }
     EXPECT_FALSE(home.has(std::string(kSave) + ".new"));
     EXPECT_EQ(home.read(kSave), saved);
+
+    // The previous save is now the save itself, under a second name.
+    redeem("LANTERN");
+    EXPECT_EQ(client->result(), Text::GiftCodeAccepted);
+    EXPECT_EQ(home.read(std::string(kSave) + ".previous"), saved);
+    for (const std::string draft : {".new", ".previous.new"}) EXPECT_FALSE(home.has(kSave + draft)) << draft;
 }
 
 TEST_F(ConnectionTest, ATurnThatCannotBeSavedIsUndone) {
