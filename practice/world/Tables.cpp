@@ -13,10 +13,20 @@ Tables::Tables(const std::string& resources) {
         const std::string path = engine::concat(resources, "/phone/config/", file.name);
         const auto bytes = readFile(path);
         DBFile& table = mTables[file.id];
-        if (!bytes || !table.CreateDBFromMemory(*bytes)) {
+        // The game reads such a cell as the number that its text begins with; the server would save what came of it.
+        std::optional<DBFile::OddNumber> odd;
+        const auto onOddNumber = [&](const DBFile::OddNumber& cell) {
+            if (!odd) odd = cell;
+        };
+        if (!bytes || !table.CreateDBFromMemory(*bytes, {}, onOddNumber)) {
             const auto cut = table.cutShortAt();
             throw std::runtime_error("can't read the table " + path +
                                      (cut ? engine::concat(": it is cut short at line ", *cut) : ""));
+        }
+        if (odd) {
+            throw std::runtime_error(engine::concat("can't read the table ", path, ": line ", odd->line, ", column ",
+                                                    odd->column, " holds \"", odd->text,
+                                                    "\", which is no number of its column's type"));
         }
     }
 }

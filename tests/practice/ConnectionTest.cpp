@@ -165,6 +165,22 @@ TEST_F(ConnectionTest, ATableCutShortIsReportedWithItsLine) {
     }
 }
 
+TEST_F(ConnectionTest, ATableWithAWordOrAnOutsizedNumberForANumberIsReportedWithItsPlace) {
+    const TempDir elsewhere;
+    for (const char* odd : {"abc", "1e20", "4294967297", ""}) {
+        SCOPED_TRACE(odd);
+        TempDir copy;
+        const auto withOdd = [&](std::string table) {
+            return table.replace(table.find("\n3\t48\t"), 7, engine::concat("\n3\t", odd, "\t"));
+        };
+        const practice::Options options{
+            .home = elsewhere.path(), .resources = packWith(copy, "HumanLevel.tab", withOdd), .seed = 1};
+        EXPECT_THAT([&] { practice::PracticeServer{options}; },
+                    testing::ThrowsMessage<std::runtime_error>(
+                        HasSubstr(engine::concat("HumanLevel.tab: line 5, column 2 holds \"", odd, "\""))));
+    }
+}
+
 TEST_F(ConnectionTest, ATurnThatNeedsALevelTheTableLacksIsRefused) {
     const std::string before = client->picture();
     for (const char* table : {"HumanLevel.tab", "HeroExp.tab"}) {
@@ -194,9 +210,17 @@ TEST_F(ConnectionTest, AGroveWhoseLevelTheTableLacksKeepsItsTimeForLater) {
     client.reset();
 }
 
-TEST_F(ConnectionTest, ASecondServerInTheHomeIsRefused) {
-    EXPECT_THAT([&] { practice::PracticeServer({.home = home.path(), .resources = LUMO_PACK_DIR, .seed = 1}); },
-                testing::ThrowsMessage<std::runtime_error>(HasSubstr("another game or practice server is using")));
+TEST_F(ConnectionTest, ASecondServerInTheHomeOrOnItsSavesIsRefused) {
+    const TempDir linked;
+    std::filesystem::create_directory_symlink(home.path("practice"), linked.path("practice"));
+    for (const std::string& other : {home.path(), linked.path()}) {
+        EXPECT_THAT([&] { practice::PracticeServer({.home = other, .resources = LUMO_PACK_DIR, .seed = 1}); },
+                    testing::ThrowsMessage<std::runtime_error>(HasSubstr("another game or practice server is using")))
+            << other;
+    }
+    client.reset();
+    server.reset();
+    const practice::PracticeServer second({.home = linked.path(), .resources = LUMO_PACK_DIR, .seed = 1});
 }
 
 TEST_F(ConnectionTest, WhatTheClientHasSeenIsOnDiskWhileTheServerStillRuns) {

@@ -1,6 +1,8 @@
 #include "core/table/DBFile.h"
 
 #include <bit>
+#include <charconv>
+#include <cstdint>
 
 #include "core/table/NumberText.h"
 
@@ -75,6 +77,23 @@ FIELD_TYPE typeNamed(std::string_view word) {
     return FIELD_TYPE::String;
 }
 
+// The whole text, and nothing but it, is a number of this type.
+template <class Number>
+bool isNumberText(std::string_view text) {
+    Number number{};
+    const char* const end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    return error == std::errc() && stop == end;
+}
+
+// A real number out of the range of a float is not one.
+bool isNumberOf(FIELD_TYPE type, std::string_view text) {
+    if (type == FIELD_TYPE::Int) return isNumberText<std::int32_t>(text);
+    if (type == FIELD_TYPE::UInt) return isNumberText<std::uint32_t>(text);
+    if (type == FIELD_TYPE::Float) return isNumberText<float>(text);
+    return true;
+}
+
 std::uint32_t encodeCell(FIELD_TYPE type, std::string_view text, PoolBuilder& pool) {
     if (DBFile::isWholeNumber(type)) return static_cast<std::uint32_t>(leadingInteger(text));
     if (type == FIELD_TYPE::Float) return std::bit_cast<std::uint32_t>(leadingReal(text));
@@ -87,7 +106,8 @@ void DBFile::Reset(unsigned id) {
     *this = DBFile(id);
 }
 
-bool DBFile::CreateDBFromMemory(std::string_view bytes, const SkipListener& onSkipped) {
+bool DBFile::CreateDBFromMemory(std::string_view bytes, const SkipListener& onSkipped,
+                                const OddNumberListener& onOddNumber) {
     Reset(mId);
     LineReader lines(bytes);
     const auto names = lines.next();
@@ -113,6 +133,9 @@ bool DBFile::CreateDBFromMemory(std::string_view bytes, const SkipListener& onSk
             continue;
         }
         for (std::size_t column = 0; column < cells.size(); ++column) {
+            if (onOddNumber && !isNumberOf(mTypes[column], cells[column])) {
+                onOddNumber({lines.number(), static_cast<int>(column) + 1, cells[column]});
+            }
             mCells.push_back(encodeCell(mTypes[column], cells[column], pool));
         }
         ++mRecordCount;

@@ -30,6 +30,15 @@ public:
     };
     using SkipListener = std::function<void(const SkippedLine&)>;
 
+    // A cell of a number column whose text is not, as a whole, a number that the column holds. It is read all the
+    // same, as far as its text goes.
+    struct OddNumber {
+        int line;    // as an editor shows it, from 1
+        int column;  // from 1
+        std::string_view text;
+    };
+    using OddNumberListener = std::function<void(const OddNumber&)>;
+
     // A longer line is cut here, and its rest is read as the next line.
     static constexpr std::size_t kLongestLine = 10'239;
 
@@ -39,7 +48,8 @@ public:
 
     // False when a header line is missing, which leaves the table empty, when a key repeats, or when the data is cut
     // short. The rows before a repeated key or a cut stay.
-    bool CreateDBFromMemory(std::string_view bytes, const SkipListener& onSkipped = {});
+    bool CreateDBFromMemory(std::string_view bytes, const SkipListener& onSkipped = {},
+                            const OddNumberListener& onOddNumber = {});
     bool CreateDBFromMemory(const char* begin, const char* end) { return CreateDBFromMemory({begin, end}); }
 
     // Stops, with false, at the first key that repeats: the rows from there on are found by line only.
