@@ -35,7 +35,14 @@ std::string saveFolder(const Options& options) {
 
 // A client can't connect to "every address"; on this machine, loopback is one of them.
 std::string hostFor(const std::string& address) {
-    return address == "0.0.0.0" ? "127.0.0.1" : address;
+    if (address == "0.0.0.0") return "127.0.0.1";
+    if (address == "::") return "::1";
+    return address;
+}
+
+// An address with colons would run into the port's colon in a URL.
+std::string urlHost(const std::string& host) {
+    return host.find(':') == std::string::npos ? host : "[" + host + "]";
 }
 
 }  // namespace
@@ -110,7 +117,7 @@ std::uint16_t PracticeServer::httpPort() const {
 }
 
 std::string PracticeServer::httpAddress() const {
-    return engine::concat("http://", mParts->host, ":", httpPort());
+    return engine::concat("http://", urlHost(mParts->host), ":", httpPort());
 }
 
 // The pack's servers keep their names and states.

@@ -46,7 +46,8 @@ public:
     std::uint16_t gamePort() const;
     // Purchases are delivered to port 80 of the game server's host: the host program redirects them to this one.
     std::uint16_t httpPort() const;
-    // "http://127.0.0.1:port", the address of the update server and of the account platform.
+    // "http://127.0.0.1:port", the address of the update server and of the account platform. An IPv6 address stands in
+    // brackets: "http://[::1]:port".
     std::string httpAddress() const;
     // The text of a SelectServer.tab whose rows lead here.
     std::string serverTable() const;

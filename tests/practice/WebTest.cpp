@@ -23,6 +23,21 @@ TEST_F(WebTest, ServesThePublishedUpdateAndNothingElse) {
     EXPECT_EQ(httpGet(*server, base + "version.txt"), "503");
 }
 
+TEST_F(WebTest, AnIpv6AddressStandsInBracketsWhereItLeadsAPort) {
+    const TempDir elsewhere;
+    for (const char* listen : {"::1", "::"}) {
+        SCOPED_TRACE(listen);
+        const practice::PracticeServer served(
+            {.home = elsewhere.path(), .resources = LUMO_PACK_DIR, .address = listen, .seed = 1});
+        const std::string address = concat("http://[::1]:", served.httpPort());
+        EXPECT_EQ(served.httpAddress(), address);
+        EXPECT_EQ(httpGet(served, "/lumo/platform5/1.0.4/server1/version.txt"), "0.0.0");
+        const std::string table = served.serverTable();
+        EXPECT_THAT(table, testing::HasSubstr(concat("\t::1\t", served.gamePort(), "\t-1\t", address, "\t")));
+        EXPECT_THAT(table, testing::EndsWith(concat(practice::kServerTableMark, address, "\n")));
+    }
+}
+
 constexpr std::string_view kWrensSign = "78071FBB166CA4A1ACAFD1BC97403E96";
 
 std::string enrol(practice::PracticeServer& server, std::string_view account, std::string_view sign) {
