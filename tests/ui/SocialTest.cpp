@@ -32,6 +32,8 @@ protected:
 
 constexpr const char* kHostileText = "%s%n%999999d<b>\xff\xc3";
 constexpr const char* kHostileTextAsShown = "%s%n%999999d<b>??";
+constexpr std::string_view kLongLetter =
+    "Has anyone beaten the gargoyles of the Deepways yet? They keep turning my knights to stone, try as I might.";
 
 void deliver(const MailBoxData& box) {
     mailData().setServerData(&box);
@@ -92,45 +94,52 @@ TEST_F(Social, AnOpenLetterOutlastsTheMailBox) {
     play(R"(wait 0.1
             expect "Your 300 gems are here."
             tap onButtonMsgClose
-            expect "There is no mail here."
+            expect not mail_del.png
             tap onButtonClose
             until not MessageUI)");
 }
 
-TEST_F(WideSocial, AMailIsPreviewedInTheWholeWordsThatOneLineOfItsRowHolds) {
-    using Cases = std::vector<std::pair<std::string, std::string>>;
-    // The list shows five rows at once.
-    const Cases mailBoxes[] = {
-        {
-            {"Well met, warden.", "Well met, warden."},
-            {"Your 300 gems have arrived.", "Your 300 gems have..."},
-            {"The envoy arrived safely. You earned 400 wood and 3 gems.", "The envoy arrived safely..."},
-            {"Thank you,\nwarden.", "Thank you..."},
-            {std::string(60, 'W'), "WWWWWWWWWWWW..."},
-        },
-        {
-            {"Well done,\r\nwarden.", "Well done..."},
-            {"Here is a gift.\r\n\n", "Here is a gift."},
-        },
+TEST_F(WideSocial, ARowShowsTheWholeLetterInItsBoxAndTheWholeTitleOnOneLine) {
+    const std::string texts[] = {
+        "Well met, warden.",  "The envoy arrived safely. You earned 400 wood and 3 gems.", "Thank you,\r\nwarden.\n\n",
+        std::string(60, 'W'), "Your 300 gems are here. " + std::string(kLongLetter),
     };
+    const std::string title = "A title that is longer than the box of the letter's text";
     play("tap onChart\nuntil MessageUI");
-    for (const Cases& cases : mailBoxes) {
-        MailBoxData box;
-        for (const auto& [text, preview] : cases) {
-            Mail mail;
-            mail.type = MailType::System;
-            mail.text = text;
-            box.mails.push_back(mail);
-        }
-        deliver(box);
-        play("wait 0.1");
-        for (const auto& [text, preview] : cases) {
-            std::vector<const engine::SystemLabel*> shown;
-            collectLabels(*engine::Director::instance().runningScene(), preview.substr(0, 8), shown);
-            ASSERT_EQ(shown.size(), 1U) << text;
-            EXPECT_EQ(shown.front()->text(), preview);
-            EXPECT_EQ(shown.front()->lineCount(), 1);
-        }
+    MailBoxData box;
+    for (const std::string& text : texts) {
+        Mail& mail = box.mails.emplace_back();
+        mail.type = MailType::System;
+        mail.title = title;
+        mail.text = text;
+    }
+    deliver(box);
+    play("wait 0.1");
+
+    const engine::Size window = engine::Director::instance().winSize();
+    for (const std::string& text : texts) {
+        std::vector<const engine::SystemLabel*> shown;
+        collectLabels(*engine::Director::instance().runningScene(), text, shown);
+        ASSERT_EQ(shown.size(), 1U) << text;
+        EXPECT_EQ(shown.front()->text(), text);
+        EXPECT_FLOAT_EQ(shown.front()->contentSize().width, 0.48f * window.width) << text;
+        EXPECT_FLOAT_EQ(shown.front()->contentSize().height, 0.05f * window.height) << text;
+    }
+    std::vector<const engine::SystemLabel*> titles;
+    collectLabels(*engine::Director::instance().runningScene(), title, titles);
+    ASSERT_EQ(titles.size(), std::size(texts));
+    for (const engine::SystemLabel* shown : titles) {
+        EXPECT_EQ(shown->lineCount(), 1);
+        EXPECT_GT(shown->contentSize().width, 0.48f * window.width);
+    }
+}
+
+TEST_F(Social, AnEmptyMailBoxShowsNothingButItsTabsAndButtons) {
+    play("tap onChart\nuntil MessageUI");
+    deliver({});
+    for (const char* tab : {"onButtonFight", "onButtonFriends", "onButtonAll"}) {
+        EXPECT_EQ(play(engine::concat("tap ", tab, "\ntexts")), "Mail\nLetters\nFights\nRaids\nRead all\nDelete all\n")
+            << tab;
     }
 }
 

@@ -25,6 +25,8 @@ using Tab = MessageUIView::EM_MESSAGE_TYPE;
 constexpr RowList::Shape kList{
     .corner = {0.02f, 0.1f}, .height = 0.8f, .rowHeight = 0.16f, .width = 0.96f, .rowMiddle = 0.1f};
 constexpr float kLetterFontSize = 45;
+// Above the row's menu.
+constexpr int kCaptionDepth = 10;
 constexpr Opacity kDimming = 128;
 
 // Players' own letters are on no tab.
@@ -44,36 +46,6 @@ std::string timeOf(const Message& mail) {
     return concat(mail.getDate(), " ", hour.substr(0, hour.rfind(':')));
 }
 
-// The start of a text, one word or, in a word longer than the line, one letter shorter.
-std::string_view shortened(std::string_view text) {
-    const std::size_t space = text.rfind(' ');
-    return space == std::string_view::npos || space == 0 ? utf8Prefix(text, text.size() - 1) : text.substr(0, space);
-}
-
-// As many whole words of the text as one line of the label's box holds: the box is too low for two lines at the
-// row's size, and two lines would be made smaller than the row's other lines.
-void showOnOneLine(SystemLabel& label, std::string_view text) {
-    const auto showCut = [&label](std::string_view start) {
-        label.setText(concat(start.substr(0, start.find_last_not_of(" ,.;:") + 1), "..."));
-    };
-    const Size box = label.box();
-    label.setBox({box.width, 0});
-    const std::size_t lineEnd = text.find('\n');
-    std::string_view shown = text.substr(0, lineEnd);
-    if (shown.ends_with('\r')) shown.remove_suffix(1);
-    // Blank lines after the first say nothing more, and are no reason for the dots.
-    if (lineEnd != std::string_view::npos && text.find_first_not_of(" \t\r\n", lineEnd) != std::string_view::npos) {
-        showCut(shown);
-    } else {
-        label.setText(shown);
-    }
-    while (label.lineCount() > 1 && !shown.empty()) {
-        shown = shortened(shown);
-        showCut(shown);
-    }
-    label.setBox(box);
-}
-
 }  // namespace
 
 void MessageUI::CareEvent() {
@@ -89,7 +61,6 @@ void MessageUIView::bind(Bindings& layout) {
     layout.member("nMessageAll", nMessageAll);
     layout.member("nMessageBat", nMessageBat);
     layout.member("nMessageFriend", nMessageFriend);
-    layout.member("mEmptyNote", mEmptyNote);
     layout.member("mNodeMsgCntNode", mNodeMsgCntNode);
     layout.member("mMsgSender", mMsgSender);
     layout.member("mMsgTitle", mMsgTitle);
@@ -116,13 +87,12 @@ void MessageUIView::onDataUpdate(bool redraw) {
     __onSelectMessage();
 
     const std::vector<Message*> letters = mailOnTab();
-    mEmptyNote->setVisible(letters.empty());
     discard(mList);
     const auto buildRow = [this, handles = handlesTo(letters)](RowList& list, std::size_t row) {
         if (!handles[row]) return;
         const Point at = list.rowPoint(row);
         addRow(list.container(), *handles[row], at);
-        addRowButtons(list.menu(), *handles[row], at);
+        addRowButtons(list.container(), list.menu(), *handles[row], at);
     };
     mList = addChild(RowList::create(kList, letters.size(), buildRow));
 }
@@ -146,33 +116,29 @@ void MessageUIView::addRow(Node* rows, const Message& mail, Point at) const {
 
     const float size = 24 * widthScale();
     addText(rows, mail.getTitle(), at + windowAt(0.15f, 0.05f),
-            {.size = 30 * widthScale(),
-             .color = palette::kGold,
+            {.size = 30 * widthScale(), .color = palette::kGold, .anchor = anchor::kLeft});
+    addText(rows, mail.getContex(), at + windowAt(0.15f, -0.005f),
+            {.size = size,
+             .color = palette::kLime,
              .anchor = anchor::kLeft,
-             .box = windowPart(0.48f, 0.045f),
+             .box = windowPart(0.48f, 0.05f),
              .valign = VAlign::Center});
-    SystemLabel* preview = addText(rows, {}, at + windowAt(0.15f, -0.005f),
-                                   {.size = size,
-                                    .color = palette::kLime,
-                                    .anchor = anchor::kLeft,
-                                    .box = windowPart(0.48f, 0.05f),
-                                    .valign = VAlign::Center});
-    showOnOneLine(*preview, mail.getContex());
     addText(rows, timeOf(mail), at + windowAt(0.15f, -0.05f),
             {.size = size, .color = palette::kLime, .anchor = anchor::kLeft});
+    addStretchedPicture(rows, "mail_space_line.png", at + windowAt(0, -0.078f), {0.1f, 0.5f});
     if (mTab == Tab::Friends) {
         addText(rows, langText(mail.CanRevenge() ? Text::RevengeOpen : Text::RevengeDone), at + windowAt(0.55f, -0.05f),
                 {.size = size, .color = palette::kGreen});
     }
-    addStretchedPicture(rows, "mail_space_line.png", at + windowAt(0, -0.078f), {0.1f, 0.5f})->setZOrder(-1);
 }
 
-void MessageUIView::addRowButtons(Menu* menu, Message& mail, Point at) {
+void MessageUIView::addRowButtons(Node* rows, Menu* menu, Message& mail, Point at) {
     const Handle<Message> handle = &mail;
+    // The caption lies on the row, over the menu that holds its button.
     const auto addLabelledButton = [&](Text caption, float up, std::function<void()> action) {
-        MenuItem* button = addButton(menu, "mail_del.png", at + windowAt(0.75f, up), listAction(std::move(action)));
-        addText(button, langText(caption), button->contentSize().center() + Point{0, 2},
-                {.size = 24 * widthScale(), .maxWidth = 0.8f * button->width()});
+        const Point place = at + windowAt(0.75f, up);
+        addButton(menu, "mail_del.png", place, listAction(std::move(action)));
+        addText(rows, langText(caption), place, {.size = 24 * widthScale(), .z = kCaptionDepth});
     };
     addLabelledButton(Text::Delete, mTab == Tab::Friends ? 0.05f : 0, [handle] { onButtonMsgDelete(handle); });
     if (mail.CanRevenge()) addLabelledButton(Text::Revenge, -0.015f, [handle] { onButtonMsgRevenge(handle); });

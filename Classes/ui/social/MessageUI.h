@@ -34,7 +34,7 @@ private:
     void __onSelectMessage();
     std::vector<Message*> mailOnTab() const;
     void addRow(engine::Node* rows, const Message& mail, engine::Point at) const;
-    void addRowButtons(engine::Menu* menu, Message& mail, engine::Point at);
+    void addRowButtons(engine::Node* rows, engine::Menu* menu, Message& mail, engine::Point at);
 
     // While a letter is open, only its own close button answers.
     bool inListMode() const { return !mNodeMsgCntNode->isVisible(); }
@@ -52,7 +52,6 @@ private:
     engine::RefPtr<engine::MenuItem> nMessageAll;
     engine::RefPtr<engine::MenuItem> nMessageBat;
     engine::RefPtr<engine::MenuItem> nMessageFriend;
-    engine::RefPtr<engine::Node> mEmptyNote;
     // It holds copies of the letter's texts, and so outlasts any change to the mail box.
     engine::RefPtr<engine::Node> mNodeMsgCntNode;
     engine::RefPtr<engine::SystemLabel> mMsgSender;
