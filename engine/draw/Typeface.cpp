@@ -21,6 +21,8 @@ constexpr int kRulerSize = 512;
 // Sizes are whole points, so a fractional size in pixels is one point at a resolution to match.
 constexpr float kPointsPerInch = 72;
 constexpr std::size_t kMostPens = 32;
+// Some hundred kilobytes of text. All are forgotten at once when there are more.
+constexpr std::size_t kMostWidths = 8192;
 constexpr float kStandInWidth = 0.55f;
 constexpr float kStandInHeight = 1.15f;
 
@@ -92,9 +94,12 @@ TTF_Font* Typeface::open() const {
 
 float Typeface::widthOf(std::string_view line) const {
     if (!mRuler) return kStandInWidth * static_cast<float>(utf8::length(line));
+    if (const auto known = mWidths.find(line); known != mWidths.end()) return known->second;
+    if (mWidths.size() >= kMostWidths) mWidths.clear();
+    std::string text(line);
     int width = 0;
-    TTF_SizeUTF8(mRuler, std::string(line).c_str(), &width, nullptr);
-    return inFontSizes(width);
+    TTF_SizeUTF8(mRuler, text.c_str(), &width, nullptr);
+    return mWidths.emplace(std::move(text), inFontSizes(width)).first->second;
 }
 
 float Typeface::lineHeight() const {

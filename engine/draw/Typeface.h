@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include <SDL_ttf.h>
@@ -26,6 +27,8 @@ public:
     ~Typeface();
 
     // In units of the font size. Text is laid out unhinted, so that it takes the same room on every display.
+    // Widths are remembered: a label measures many starts of its text while it breaks and fits it, and a screen lays
+    // out the same texts again at every redraw.
     float widthOf(std::string_view line) const;
     float lineHeight() const;
     // How far the baseline lies below the top of a line.
@@ -43,10 +46,16 @@ private:
         TTF_Font* font;
     };
 
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+
     TTF_Font* open() const;
 
     std::string mFileContent;
     TTF_Font* mRuler = nullptr;
+    mutable std::unordered_map<std::string, float, TextHash, std::equal_to<>> mWidths;
     // The one in use is the last.
     std::vector<Pen> mPens;
 };
