@@ -21,8 +21,10 @@ constexpr int kRulerSize = 512;
 // Sizes are whole points, so a fractional size in pixels is one point at a resolution to match.
 constexpr float kPointsPerInch = 72;
 constexpr std::size_t kMostPens = 32;
-// Some hundred kilobytes of text. All are forgotten at once when there are more.
+// Some hundred kilobytes of measured text, and a few megabytes of painted lines. Each is forgotten all at once when
+// it would hold more.
 constexpr std::size_t kMostWidths = 8192;
+constexpr std::size_t kMostPaintedBytes = 4 << 20;
 constexpr float kStandInWidth = 0.55f;
 constexpr float kStandInHeight = 1.15f;
 
@@ -132,29 +134,52 @@ void Typeface::setPen(Point size, int outline) {
     mPens.erase(mPens.begin());
 }
 
+const Typeface::Letters* Typeface::lettersOf(const std::string& line) {
+    const Pen& pen = mPens.back();
+    std::string key(reinterpret_cast<const char*>(pen.settings.data()), sizeof(pen.settings));
+    key += line;
+    if (const auto known = mPainted.find(key); known != mPainted.end()) return &known->second;
+
+    constexpr SDL_Color kWhite{255, 255, 255, kOpaque};
+    sdl::Owned<SDL_Surface> surface(TTF_RenderUTF8_Blended(pen.font, line.c_str(), kWhite));
+    // Only the alpha is wanted, and it is read where it lies rather than from a converted copy.
+    if (surface && (surface->format->BytesPerPixel != 4 || surface->format->Amask == 0)) {
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), sdl::kPixelFormat, 0));
+    }
+    if (!surface) return nullptr;
+    const int alphaShiftBytes = surface->format->Ashift / 8;
+    const int alphaByte = SDL_BYTEORDER == SDL_LIL_ENDIAN ? alphaShiftBytes : 3 - alphaShiftBytes;
+    const int outline = TTF_GetFontOutline(pen.font);
+    Letters letters{{-outline, outline - ascentOf(pen.font, line), surface->w, surface->h}, {}};
+    letters.alpha.resize(static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h));
+    for (int row = 0; row < surface->h; ++row) {
+        const auto* from = static_cast<const std::uint8_t*>(surface->pixels) + row * surface->pitch + alphaByte;
+        std::uint8_t* to = letters.alpha.data() + static_cast<std::ptrdiff_t>(row) * surface->w;
+        for (int column = 0; column < surface->w; ++column) to[column] = from[column * 4];
+    }
+
+    if (mPaintedBytes + letters.alpha.size() > kMostPaintedBytes) {
+        mPainted.clear();
+        mPaintedBytes = 0;
+    }
+    mPaintedBytes += letters.alpha.size();
+    return &mPainted.emplace(std::move(key), std::move(letters)).first->second;
+}
+
 void Typeface::paint(Image& image, const std::string& line, int x, int y) {
     if (mPens.empty()) return;
-    TTF_Font* pen = mPens.back().font;
-    constexpr SDL_Color kWhite{255, 255, 255, kOpaque};
-    sdl::Owned<SDL_Surface> letters(TTF_RenderUTF8_Blended(pen, line.c_str(), kWhite));
-    // Only the alpha is wanted, and it is read where it lies rather than from a converted copy.
-    if (letters && (letters->format->BytesPerPixel != 4 || letters->format->Amask == 0)) {
-        letters.reset(SDL_ConvertSurfaceFormat(letters.get(), sdl::kPixelFormat, 0));
-    }
+    const Letters* letters = lettersOf(line);
     if (!letters) return;
-    const int alphaShiftBytes = letters->format->Ashift / 8;
-    const int alphaByte = SDL_BYTEORDER == SDL_LIL_ENDIAN ? alphaShiftBytes : 3 - alphaShiftBytes;
-    const int outline = TTF_GetFontOutline(pen);
-    const SDL_Rect placed{x - outline, y - ascentOf(pen, line) + outline, letters->w, letters->h};
+    const SDL_Rect placed{x + letters->place.x, y + letters->place.y, letters->place.w, letters->place.h};
     const SDL_Rect bounds{0, 0, image.width(), image.height()};
     SDL_Rect area;
     if (!SDL_IntersectRect(&placed, &bounds, &area)) return;
 
     for (int row = area.y; row < area.y + area.h; ++row) {
-        const auto* from = static_cast<const std::uint8_t*>(letters->pixels) + (row - placed.y) * letters->pitch +
-                           (area.x - placed.x) * 4 + alphaByte;
+        const std::uint8_t* from =
+            letters->alpha.data() + static_cast<std::ptrdiff_t>(row - placed.y) * placed.w + (area.x - placed.x);
         Pixel* to = &image.at(area.x, row);
-        for (int column = 0; column < area.w; ++column) to[column].a = std::max(to[column].a, from[column * 4]);
+        for (int column = 0; column < area.w; ++column) to[column].a = std::max(to[column].a, from[column]);
     }
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -36,7 +37,8 @@ public:
 
     // Sets the font size in pixels along each axis, and the width of the outline to paint in place of the letters.
     void setPen(Point size, int outline);
-    // Adds a line to the image's alpha, starting at that pixel of the baseline.
+    // Adds a line to the image's alpha, starting at that pixel of the baseline. The letters of lines that the pen has
+    // painted lately are kept, since a screen that is drawn anew shows the same texts again.
     void paint(Image& image, const std::string& line, int x, int y);
 
 private:
@@ -46,18 +48,28 @@ private:
         TTF_Font* font;
     };
 
+    // A line's alpha, and where it lies from the pixel of the baseline at which it starts.
+    struct Letters {
+        SDL_Rect place;
+        std::vector<std::uint8_t> alpha;
+    };
+
     struct TextHash {
         using is_transparent = void;
         std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
     };
 
     TTF_Font* open() const;
+    const Letters* lettersOf(const std::string& line);
 
     std::string mFileContent;
     TTF_Font* mRuler = nullptr;
     mutable std::unordered_map<std::string, float, TextHash, std::equal_to<>> mWidths;
     // The one in use is the last.
     std::vector<Pen> mPens;
+    // By the pen's settings and the line.
+    std::unordered_map<std::string, Letters, TextHash, std::equal_to<>> mPainted;
+    std::size_t mPaintedBytes = 0;
 };
 
 }  // namespace engine
