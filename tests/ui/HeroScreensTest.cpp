@@ -116,12 +116,15 @@ TEST_F(HeroScreens, ConfirmedCardsLeaveNoExperiencePendingUntilTheAnswer) {
     const std::string shown = concat(" ", levelAfter(smallest), " ", hero->GetName());
     EXPECT_THAT(play("texts"), HasSubstr(shown));
 
-    // Nor does putting back a card that was sent take any off.
+    // Nor does putting back a card that was sent take any off, nor picking it again add it twice.
     ExperienceChoice choice(*hero);
     ASSERT_TRUE(choice.toggle(0));
     choice.markSent();
-    ASSERT_TRUE(choice.toggle(0));
-    EXPECT_EQ(choice.prediction(), (ExperienceChoice::Progress{hero->GetLevel(), hero->GetExp()}));
+    const ExperienceChoice::Progress start{hero->GetLevel(), hero->GetExp()};
+    for (int turn = 0; turn < 2; ++turn) {
+        ASSERT_TRUE(choice.toggle(0));
+        EXPECT_EQ(choice.prediction(), start) << turn;
+    }
 }
 
 TEST_F(HeroScreens, AnotherPlayersHeroesAreAllListedDespiteGaps) {

@@ -24,13 +24,14 @@ bool ExperienceChoice::toggle(std::size_t entry) {
     const std::size_t stack = mEntries.at(entry);
     if (mPickedEntries.erase(entry) > 0) {
         mPicks.erase(std::ranges::find(mPicks, stack));
-        if (mSentEntries.erase(entry) == 0) mAddedExp -= mStacks[stack].exp;
+        if (!mSentEntries.contains(entry)) mAddedExp -= mStacks[stack].exp;
         return true;
     }
     if (prediction().level >= levelCap()) return false;
     mPickedEntries.insert(entry);
     mPicks.push_back(stack);
-    mAddedExp += mStacks[stack].exp;
+    // A card that was sent is on its way to the hero already, however often it is put back and picked again.
+    if (!mSentEntries.contains(entry)) mAddedExp += mStacks[stack].exp;
     return true;
 }
 

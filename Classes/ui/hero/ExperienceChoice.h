@@ -40,7 +40,8 @@ public:
     Progress prediction() const { return getTotalExp(mStart, mAddedExp, levelCap()); }
     // In the order of the picks; units of one stack that were picked in a row make one pair.
     Request request() const;
-    // The picks have gone to the server: their experience counts no longer, and putting one back takes none off.
+    // The picks have gone to the server: until its answer their experience counts no longer, neither when one is put
+    // back nor when it is picked again.
     void markSent();
 
     static Progress getTotalExp(Progress start, int added, int cap);
