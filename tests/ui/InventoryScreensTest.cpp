@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <limits>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "core/EventSystem.h"
 #include "core/Tables.h"
@@ -14,10 +14,20 @@
 #include "data/item/ShopData.h"
 #include "data/object/ObjectManager.h"
 #include "data/object/PlayerData.h"
+#include "framework/BaseView.h"
+#include "framework/Palette.h"
+#include "framework/UI.h"
+#include "framework/UISystem.h"
+#include "tests/support/SceneSearch.h"
 #include "tests/support/VeteranTest.h"
 #include "ui/inventory/SaleChoice.h"
 
 namespace {
+
+using testing::AllOf;
+using testing::Each;
+using testing::IsEmpty;
+using testing::Not;
 
 constexpr int kOre = 10'010'001;
 constexpr int kEmberStone = 12'040'010;
@@ -102,6 +112,19 @@ TEST_F(InventoryScreens, TheBrowserRemembersItsPageUntilAnotherKindIsChosen) {
             tap onButtonEquip0
             tap onButtonEquip2
             expect gear_1_3.png)");
+}
+
+TEST_F(InventoryScreens, GradeBadgesStayBrightOnDimmedPieces) {
+    const auto badgesOnDimmedPieces = [] {
+        const BaseView* front = UISystem::GetSingleton()->getCurrentHanlerUi()->view();
+        return tintsOfMarksOn(gradeBadgePictures(), palette::kDimmed, *front);
+    };
+    // Relics that the veteran lacks, and then the materials that it lacks for one of them.
+    open(GAME_EVENT_EQUIPMENTALL_SHOW);
+    play("tap onButtonEquip2");
+    EXPECT_THAT(badgesOnDimmedPieces(), AllOf(Not(IsEmpty()), Each(palette::kWhite)));
+    play("tap equipmentBK.png#10\nuntil EquipmentInspectUI");
+    EXPECT_THAT(badgesOnDimmedPieces(), AllOf(Not(IsEmpty()), Each(palette::kWhite)));
 }
 
 TEST_F(InventoryScreens, ClosingTheDetailsLeavesNoDisplayItemSelected) {

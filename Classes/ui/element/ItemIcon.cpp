@@ -10,10 +10,16 @@ using namespace engine;
 
 namespace {
 
+constexpr int kBadgeZ = 100;
+
 template <class Icon>
 Icon* decorate(Icon* icon, Sprite* badge, const ItemIconStyle& style) {
     if (style.frameScale > 0) addCentredPicture(icon, "equipmentBK.png", style.frameScale / style.scale);
-    if (badge && style.badge) addAt(icon, badge, icon->contentSize().center());
+    if (badge && style.badge && style.badgeLayer) {
+        addAt(style.badgeLayer, badge, icon->position(), {.scale = style.scale, .z = kBadgeZ});
+    } else if (badge && style.badge) {
+        addAt(icon, badge, icon->contentSize().center());
+    }
     icon->setCascading(true);
     if (style.dimmed) icon->setColor(palette::kDimmed);
     return icon;

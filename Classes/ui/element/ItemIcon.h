@@ -1,5 +1,5 @@
 // An item's icon with its frame and, for equipment, the badge of its grade. Frame and badge are children of the icon,
-// so they move, hide and dim with it.
+// so they move, hide and dim with it, unless the badge is laid apart.
 #pragma once
 
 #include <functional>
@@ -26,6 +26,9 @@ struct ItemIconStyle {
     float frameScale = 0;
     bool badge = true;
     bool dimmed = false;
+    // Where the badge lies apart from the icon, above it at the badges' depth, so that a tint on the icon leaves the
+    // badge bright. It shares the coordinates of the icon's parent. Null keeps the badge on the icon.
+    engine::Node* badgeLayer = nullptr;
 };
 
 engine::Sprite* addItemIcon(engine::Node* parent, const Item& item, engine::Point at, const ItemIconStyle& style = {});

@@ -104,7 +104,7 @@ void HeroEquipUIView::addPiece(const PagedGrid::Cell& cell) {
     const bool dimmed = !checked && (mChoice.isTooHeavy(*piece) || mChoice.isUniqued(*piece));
     addItemButton(cell.menu, *piece, cell.at,
                   [this, entry = cell.index](Item*) { itemInfoCallBack(mChoice.itemAt(entry)); },
-                  {.scale = 0.85f, .frameScale = 1, .dimmed = dimmed});
+                  {.scale = 0.85f, .frameScale = 1, .dimmed = dimmed, .badgeLayer = cell.page});
 
     const int overMenu = cell.menu->zOrder() + 1;
     if (checked) addPicture(cell.page, "check.png", cell.at, {.scale = 0.7f, .z = overMenu});
@@ -127,7 +127,7 @@ void HeroEquipUIView::loadRecommendEquip() {
         mRecmt[place]->setUserData(Handle(item));
         if (!item) continue;
         addItemIcon(mRecommendedIcons, *item, mRecmt[place]->position(),
-                    {.scale = 0.8f, .dimmed = !mHero->ISEquipedByTableID(item)});
+                    {.scale = 0.8f, .dimmed = !mHero->ISEquipedByTableID(item), .badgeLayer = mRecommendedIcons.get()});
     }
 }
 

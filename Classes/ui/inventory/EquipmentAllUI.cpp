@@ -38,9 +38,13 @@ void addPiece(const PagedGrid::Cell& cell, ItemEquip* piece) {
     const bool lacking = piece == objectManager().FindFakeItem(piece->GetTableId());
     MenuItem* frame =
         addButton(cell.menu, "equipmentBK.png", cell.at, [handle = Handle<Item>(piece)] { itemInfoCallBack(handle); });
-    addItemIcon(frame, *piece, frame->contentSize().center(), {.scale = 0.85f});
-    frame->setCascading(true);
-    if (lacking) return frame->setColor(palette::kDimmed);
+    // The icon lies beneath the menu of frames, and the grade's badge above both, out of their tint.
+    Sprite* icon = addItemIcon(cell.page, *piece, cell.at, {.scale = 0.85f, .badgeLayer = cell.page});
+    if (lacking) {
+        frame->setColor(palette::kDimmed);
+        icon->setColor(palette::kDimmed);
+        return;
+    }
     addBitmapText(cell.page, std::to_string(piece->GetCounterNum()), "n_summonerLv.fnt", cell.at + kCountOffset,
                   {.z = kCountZ});
 }

@@ -112,7 +112,7 @@ void EquipmentInspectUIView::showMaterials(const Item& item) {
     Menu* menu = mContainer->addChild(MenuEx::create());
     for (std::size_t place = 0; place < std::min(materials.size(), mPartPos.size()); ++place) {
         addItemButton(menu, *materials[place].item, mPartPos[place]->position(), eQuipInfoCallBack,
-                      {.scale = kIconScale, .dimmed = !materials[place].enough()});
+                      {.scale = kIconScale, .dimmed = !materials[place].enough(), .badgeLayer = mContainer.get()});
     }
 }
 
