@@ -27,8 +27,9 @@ void HeroValuePanel::show(const ObjectHero* hero) {
 
 void HeroValuePanel::showValue(BitmapLabel& label, int value, int bonus, BonusPlace place) {
     label.setText(std::to_string(value));
-    const Size shown = label.boundingBox().size;
-    const Point offset = place == BonusPlace::After ? Point{shown.width, 0} : Point{0, -shown.height};
+    // After the value as it is shown, or a whole line of the font below it, whatever the label's scale.
+    const Point offset =
+        place == BonusPlace::After ? Point{label.width() * label.scaleX(), 0} : Point{0, -label.height()};
     heroAdditionalValue(bonus, label.position() + offset, label);
 }
 

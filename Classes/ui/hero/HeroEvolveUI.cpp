@@ -21,9 +21,6 @@ namespace {
 
 constexpr float kFigureScale = 0.8f;
 constexpr float kAnimationScale = 1.3f;
-// The layout's plates lie between the two.
-constexpr int kContentZ = 1;
-constexpr int kAnimationZ = 3;
 
 }  // namespace
 
@@ -60,8 +57,12 @@ void HeroEvolveUIView::onDataUpdate(bool redraw) {
     mMainStatus->onDataUpdate(redraw);
     if (!redraw) return;
 
-    renew(mContent, this, kContentZ);
-    if (mAnimation) mAnimation->stopAnimation();
+    renew(mContent, this);
+    // It plays out over the new figures.
+    if (mAnimation) {
+        mAnimation->setZOrder(mContent->zOrder() + 1);
+        mAnimation->stopAnimation();
+    }
     mAnimation = nullptr;
 
     mHero = dataPool().m_pSelectHero;
@@ -123,6 +124,7 @@ void HeroEvolveUIView::playEvolution() {
         EffectAnimation::createWith("evolve", {.frames = 23, .scale = 4.2f, .frameDelay = 0.04f, .loop = true});
     mAnimation->setPosition(convertToNodeSpace(mHeroPos1->worldBox().center()));
     mAnimation->setScale(widthScale() * kAnimationScale, heightScale() * kAnimationScale);
-    addChild(mAnimation, kAnimationZ)->playAnimation();
+    // Over the figures, beneath the layout's plates.
+    addChild(mAnimation)->playAnimation();
     SoundSystem::playClickEffect(GAME_CLICK_EFFECT::HeroEvolve);
 }

@@ -20,6 +20,6 @@ EffectAnimation* playLevelUpGlow(const engine::Node& mark, GlowLength length) {
     EffectAnimation* glow = EffectAnimation::createWith(
         "levelup", {.frames = 30, .scale = 2.2f, .frameDelay = 0.03f, .loop = length == GlowLength::UntilStopped});
     glow->setPosition(mark.position());
-    mark.parent()->addChild(glow, 1)->playAnimation();
+    mark.parent()->addChild(glow)->playAnimation();
     return glow;
 }

@@ -16,5 +16,5 @@ std::string_view gradeLetterPicture(EM_HERO_QUALITY_TYPE quality);
 void showLevelOn(engine::Node* badge, int level);
 
 enum class GlowLength { Once, UntilStopped };
-// Over the mark, and over whatever the mark's parent holds at z-order 0.
+// On the mark's parent at its first depth, over the mark and whatever else lies there so far.
 EffectAnimation* playLevelUpGlow(const engine::Node& mark, GlowLength length);

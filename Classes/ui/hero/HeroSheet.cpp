@@ -17,10 +17,12 @@ namespace {
 
 constexpr float kBarWidth = 195;
 constexpr float kIconScale = 0.8f;
-constexpr float kGradeScale = 0.65f;
 constexpr int kSecondSkill = 1;
 // Over the layout's boards, and under the coloured frame with what is written on it.
 constexpr int kContentZ = 1;
+// Within the content: the pieces' icons, the menu with their frames and the skills, the figure, the pieces' badges.
+constexpr int kMenuZ = 1;
+constexpr int kFigureZ = 10;
 
 }  // namespace
 
@@ -50,7 +52,7 @@ void HeroSheet::show(const ObjectHero& hero) {
     mValues.show(&hero);
     mHeroDist->setText(concat(hero.GetEquipUsedBearPoint(), "/", hero.GetBearPoint()));
 
-    Menu* menu = mContent->addChild(ClipMenuEx::create(), 1);
+    Menu* menu = mContent->addChild(ClipMenuEx::create(), kMenuZ);
     for (int slot = 0; slot < ObjectHero::kEquipSlots; ++slot) {
         mEquipmentPos[slot]->setPicture(mOptions.offersEquipping && hero.isOwn() ? "hero_slot.png" : "equip_place.png");
         addEquipment(menu, hero.GetEquip(slot), mEquipmentPos[slot]->position());
@@ -61,7 +63,8 @@ void HeroSheet::show(const ObjectHero& hero) {
 void HeroSheet::showFigure(const ObjectHero& hero) {
     mHeroColor->setPicture(GameHelper::showcasePicture(hero.GetColorId()));
     const Point lift{0, mOptions.bodyLift * mHeroImagePos->height()};
-    addPicture(mContent, hero.GetBody(), mHeroImagePos->position() + lift, {.scale = mOptions.bodyScale});
+    addPicture(mContent, hero.GetBody(), mHeroImagePos->position() + lift,
+               {.scale = mOptions.bodyScale, .z = kFigureZ});
 }
 
 void HeroSheet::showTitle(const ObjectHero& hero) {
@@ -71,14 +74,12 @@ void HeroSheet::showTitle(const ObjectHero& hero) {
     discard(mGrade);
     const Point nameEnd = mHeroDesc->position() + Point{mHeroDesc->boundingBox().size.width / 2, 0};
     mGrade = addPicture(mHeroDesc->parent(), gradeLetterPicture(hero.GetQuality()), nameEnd,
-                        {.anchor = anchor::kLeft, .scale = kGradeScale, .z = mHeroDesc->zOrder()});
+                        {.anchor = anchor::kLeft, .z = mHeroDesc->zOrder()});
 }
 
 void HeroSheet::addEquipment(Menu* menu, ItemEquip* item, Point at) {
-    MenuItem* slot =
-        addButton(menu, "equipmentBK.png", at, [this, worn = Handle<Item>(item)] { mOptions.equipTapped(worn); });
-
-    if (item) addItemIcon(slot, *item, slot->contentSize().center(), {.scale = kIconScale});
+    addButton(menu, "equipmentBK.png", at, [this, worn = Handle<Item>(item)] { mOptions.equipTapped(worn); });
+    if (item) addItemIcon(mContent, *item, at, {.scale = kIconScale, .badgeLayer = mContent});
 }
 
 void HeroSheet::addSkill(Menu* menu, const ObjectHero& hero, int slot) {

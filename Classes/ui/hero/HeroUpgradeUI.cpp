@@ -69,7 +69,11 @@ void HeroUpgradeUIView::onDataUpdate(bool redraw) {
     mMainStatus->onDataUpdate(redraw);
     if (!redraw) return;
 
-    if (mAnimation) mAnimation->stopAnimation();
+    // It plays out over whatever the redraw lays.
+    if (mAnimation) {
+        if (mContent) mAnimation->setZOrder(mContent->zOrder() + 1);
+        mAnimation->stopAnimation();
+    }
     mAnimation = nullptr;
 
     // These two steps go on from the pick that the step before them made.
