@@ -20,16 +20,19 @@ void HeroWoodFightChooseUI::OnCreate() {
 }
 
 HeroWoodFightChooseUIView::HeroWoodFightChooseUIView()
-    : TeamChoiceView(
-          {.closeEvent = GAME_EVENT_HEROWOODFIGHTCHOOSE_CLOSE, .places = kTeamSize, .shownPlaces = kTeamSize}) {}
+    : TeamChoiceView({.closeEvent = GAME_EVENT_HEROWOODFIGHTCHOOSE_CLOSE,
+                      .places = kTeamSize,
+                      .shownPlaces = kTeamSize,
+                      .frameDepth = FrameDepth::WithBase}) {}
 
 void HeroWoodFightChooseUIView::onDataUpdate(bool redraw) {
     if (!redraw) return;
     removeGuide();
     listHeroes();
 
-    // A new player's heroes are all in the battle team, so this step only shows where defenders are picked.
-    if (guideStep() == GuideStep::PickDefender) showGuideOnHero(0);
+    // A new player's heroes are all in the battle team, so this step only shows where defenders are picked: the guide
+    // table places its spot, and a tap on it picks nobody.
+    if (guideStep() == GuideStep::PickDefender) showGuide();
     if (guideStep() == GuideStep::ConfirmDefenders) showGuide([this] { onButtonOK(); });
 }
 

@@ -1,6 +1,7 @@
 #include "ui/element/HeroHead.h"
 
 #include <limits>
+#include <string>
 
 #include "data/object/ObjectHero.h"
 #include "data/rules/GameHelper.h"
@@ -67,10 +68,16 @@ MenuItem* addHeroButton(Menu* menu, ObjectHero& hero, Point at, std::function<vo
 }
 
 MenuItem* addHeroButtonOnPage(Node* page, Menu* menu, ObjectHero& hero, Point at,
-                              std::function<void(ObjectHero&)> onTap, FrameDims frameDims, float scale) {
+                              std::function<void(ObjectHero&)> onTap, FrameDims frameDims, float scale,
+                              FrameDepth depth) {
+    const std::string framePicture = GameHelper::GetHeroColorById(shownColorOf(hero));
+    const bool frameApart = frameDims == FrameDims::Never;
+    if (frameApart && depth == FrameDepth::WithBase) {
+        addPicture(page, framePicture, at, {.scale = scale, .z = menu->zOrder() - 1});
+    }
     addPicture(page, kBase, at, {.scale = scale, .z = menu->zOrder() - 1});
     MenuItem* head = addTappableHead(menu, hero, at, std::move(onTap), scale);
-    if (frameDims == FrameDims::WithHead) return frame(head, hero.GetColorId());
-    addPicture(page, GameHelper::GetHeroColorById(shownColorOf(hero)), at, {.scale = scale, .z = menu->zOrder() + 1});
+    if (!frameApart) return frame(head, hero.GetColorId());
+    if (depth == FrameDepth::OverMenu) addPicture(page, framePicture, at, {.scale = scale, .z = menu->zOrder() + 1});
     return head;
 }

@@ -37,7 +37,11 @@ engine::MenuItem* addHeroButton(engine::Menu* menu, ObjectHero& hero, engine::Po
 // Whether a tint on a hero button darkens its frame too.
 enum class FrameDims { WithHead, Never };
 
+// Where a frame that never dims lies on the page: above the menu, or beneath it, laid before the base.
+enum class FrameDepth { OverMenu, WithBase };
+
 // A hero button in a menu that lies over a page. Its base lies on the page, so a tint on the button leaves the base
-// bright; a frame that never dims lies on the page above the menu.
+// bright; so does a frame that never dims, which lies on the page at the depth given.
 engine::MenuItem* addHeroButtonOnPage(engine::Node* page, engine::Menu* menu, ObjectHero& hero, engine::Point at,
-                                      std::function<void(ObjectHero&)> onTap, FrameDims frame, float scale = 1);
+                                      std::function<void(ObjectHero&)> onTap, FrameDims frame, float scale = 1,
+                                      FrameDepth depth = FrameDepth::OverMenu);

@@ -61,7 +61,7 @@ void TeamChoiceView::addHero(const PagedGrid::Cell& cell) {
     }
     MenuItem* button = addHeroButtonOnPage(
         cell.page, cell.menu, *hero, cell.at, [this, index = cell.index](ObjectHero&) { heroItemCallBack(index); },
-        FrameDims::Never);
+        FrameDims::Never, 1, mTeam.frameDepth);
     if (mTicked.contains(cell.index)) {
         addPicture(cell.page, "check.png", cell.at, {.z = kTickZ})->setScaleY(kTickStretch);
     } else {

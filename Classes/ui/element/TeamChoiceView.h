@@ -12,6 +12,7 @@
 #include "engine/draw/BitmapLabel.h"
 #include "engine/widget/MenuItem.h"
 #include "framework/BaseView.h"
+#include "ui/element/HeroHead.h"
 #include "ui/element/PagedGrid.h"
 
 class ObjectHero;
@@ -23,6 +24,8 @@ protected:
         // How many the player may choose, and how many the counter says.
         std::size_t places;
         int shownPlaces;
+        // Where the heads' frames lie on the pages.
+        FrameDepth frameDepth = FrameDepth::OverMenu;
     };
 
     explicit TeamChoiceView(const Team& team) : mTeam(team) {}

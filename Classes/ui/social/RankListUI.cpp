@@ -23,6 +23,9 @@ namespace {
 constexpr RowList::Shape kList{.corner = {0.045f, 0.225f}, .height = 0.6f, .rowHeight = 0.17f, .rowMiddle = 0.455f};
 constexpr int kChallengePrice = 20;
 constexpr float kButtonScale = 0.7f;
+constexpr float kHeadScale = 0.5f;
+// The heads and their frames lie above the rows' buttons, their bases beneath.
+constexpr int kHeadZ = 10;
 
 std::string rankText(Text label, int rank) {
     return rank == SportsData::kNoRank ? langText(Text::Unranked) : concat(langText(label), rank);
@@ -44,7 +47,10 @@ void addCompetitor(Node* rows, const Competitor& player, Point at) {
     Point place = at + windowAt(-0.31f, -0.015f);
     for (const CompetitorHero& hero : player.getHeroes()) {
         const std::string head = ObjectHero::getIconById(hero.tableId);
-        if (pictureExists(head)) addHeroHead(rows, head, hero.colorId, place, 0.5f);
+        if (pictureExists(head)) {
+            addPicture(rows, "n_pos_back_.png", place, {.scale = kHeadScale});
+            addFramedHead(rows, head, hero.colorId, place, kHeadScale)->setZOrder(kHeadZ);
+        }
         place += windowAt(0.106f, 0);
     }
 }
