@@ -31,6 +31,7 @@ struct Placement {
 inline constexpr float kPlaceholderFontSize = 22;
 
 struct TextStyle {
+    std::string_view font = engine::kDefaultFont;
     float size = 24;
     engine::Color color = palette::kWhite;
     engine::Point anchor = anchor::kCenter;

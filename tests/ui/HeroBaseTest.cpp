@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "core/EventSystem.h"
 #include "data/DataPool.h"
 #include "data/activity/WoodsData.h"
@@ -9,15 +11,24 @@
 #include "data/object/ObjectSkill.h"
 #include "data/object/PlayerData.h"
 #include "data/rules/EquipMaker.h"
+#include "framework/BaseView.h"
+#include "framework/Palette.h"
 #include "framework/UI.h"
 #include "framework/UISystem.h"
 #include "net/SendLogicPacket.h"
+#include "tests/support/SceneSearch.h"
 #include "tests/support/VeteranTest.h"
 
 namespace {
 
+using testing::AllOf;
+using testing::Each;
+using testing::IsEmpty;
+using testing::Not;
+
 constexpr int kIronSword = 10000101;
 constexpr int kOre = 10010001;
+constexpr int kShard = 10010005;
 
 class HeroBase : public VeteranTest {
 protected:
@@ -67,12 +78,12 @@ TEST_F(HeroBase, HeadsAreFramedByQualityHereAndByColourInTown) {
     play("tap onNavg1\nuntil MainPageUI\nexpect n_pos_green.png\nexpect not n_pos_purple.png");
 }
 
-TEST_F(HeroBase, TheCountdownGoesWhenTheUpgradeHasEnded) {
-    play("tap onButtonWoodUpgrade\ntap n_dailog_ok.png");
+TEST_F(HeroBase, TheUpgradesTimeStaysAsLastWrittenOnceItHasEnded) {
+    play("tap onButtonWoodUpgrade\ntap n_dailog_ok.png\nexpect \"01:0\"");
     server().advanceClock(woodsData().own.upgradeCountdown + 2000);
     play(R"(until "/10000" 2
             expect upgradeText.png
-            expect not "01:0")");
+            expect "01:0")");
 }
 
 TEST_F(HeroBase, ProtectionAndCoinsAreAskedAboutFirst) {
@@ -149,6 +160,22 @@ TEST_F(HeroBase, TheSmithNeedsEveryMaterialButNoBadge) {
     play(R"(expect "Attack +25"
             tap onButtonEquipLevelup
             expect "Not enough materials")");
+}
+
+TEST_F(HeroBase, TheSmithShowsTheChosenPieceInPlaceOfTheLayoutsPictures) {
+    play(
+        "tap n_ironsmith_icon.png\nexpect base_selequp.png\nexpect not workshop_shade.png\nexpect not "
+        "workshop_result.png");
+    play("tap base_selequp.png\ntap \"Wyrmplate\"\nexpect not workshop_shade.png\nexpect not workshop_result.png");
+
+    // A short material is greyed, but not its grade's badge.
+    for (ItemEquip* equip : bagData().getEquips()) {
+        if (equip->GetTableId() == kShard) destroy(*equip);
+    }
+    redraw();
+    const BaseView* page = UISystem::GetSingleton()->getCurrentHanlerUi()->view();
+    EXPECT_THAT(tintsOfMarksOn(gradeBadgePictures(), palette::kGrey, *page),
+                AllOf(Not(IsEmpty()), Each(palette::kWhite)));
 }
 
 TEST_F(HeroBaseTutorial, LeadsThroughARaidAndTheDefendersToTheSchool) {

@@ -35,7 +35,9 @@ void HeroIronsmithUIViewHandle::IronsmithUpdate() {
     const Item* product = recipe ? objectManager().FindFakeItem(recipe.integer(EquipManufacture::Product)) : nullptr;
 
     showEmptyPage();
-    clearSubjects();
+    hideSubjects();
+    // With a piece chosen, the place of what it becomes shows even when nothing comes of it.
+    if (item) showLayoutPicture(Stage::Next);
     showEquip(Stage::Present, item);
     showEquip(Stage::Next, product);
     if (!product) return;
@@ -78,7 +80,7 @@ void HeroIronsmithUIViewHandle::addRow(RowList& list, std::size_t row, Item& ite
     Node* face = list.container()->addChild(make<Node>(), list.menu()->zOrder() + 1);
     const Point icon = point + windowAt(-0.25f, -0.005f);
     addItemIcon(face, item, icon, {.frameScale = kRoomyFrame});
-    TextStyle style{.size = 22, .anchor = anchor::kLeft, .box = windowPart(0.5f, 0)};
+    TextStyle style{.font = "Arial", .size = 22, .anchor = anchor::kLeft, .box = windowPart(0.5f, 0)};
     addText(face, item.GetInfo(), icon + windowAt(0.1f, -0.032f), style);
     style.color = palette::kGreen;
     addText(face, item.GetName(), icon + windowAt(0.1f, 0.035f), style);

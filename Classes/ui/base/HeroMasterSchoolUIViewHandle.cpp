@@ -40,7 +40,6 @@ void HeroMasterSchoolUIViewHandle::MasterSchoolUpdate() {
     const ObjectSkill* skill = dataPool().m_pSelectSkill;
     if (!skill) return;
 
-    clearSubjects();
     showSubject(Stage::Present, skill->GetIcon());
     showSubject(Stage::Next, skill->GetIcon());
     mSkilldesc->setText(skill->GetDesc());

@@ -64,6 +64,6 @@ void OwnWoodPanel::updateCountdowns() {
     mPVPCd.heroAdditionalValue(wood.robCooldown > 0 ? minutesText(wood.robCooldown) : "0");
     mPVPProtectedCd.heroAdditionalValue(wood.protectionTime > 0 ? clockText(wood.protectionTime) : "0");
     mButtonLevelupSprite->setPicture(wood.upgrading ? "woodleveling.png" : "upgradeText.png");
-    mButtonLevelupLabel.heroAdditionalValue(wood.upgrading ? clockText(wood.upgradeCountdown) : "");
-    mButtonLevelupLabel.caption->setVisible(wood.upgrading);
+    // Once the upgrade is over, its time stays as it was last written.
+    if (wood.upgrading) mButtonLevelupLabel.heroAdditionalValue(clockText(wood.upgradeCountdown));
 }

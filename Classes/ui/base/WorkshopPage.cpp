@@ -5,6 +5,7 @@
 #include "data/DataPool.h"
 #include "data/item/SelfBagData.h"
 #include "data/object/ObjectManager.h"
+#include "data/rules/GameHelper.h"
 #include "framework/Compose.h"
 #include "framework/widget/ClipMenuEx.h"
 #include "ui/base/heroBaseActivityUI.h"
@@ -19,6 +20,11 @@ void WorkshopPage::bindWorkshop(Bindings& layout, std::string_view subject, std:
     layout.member(concat("m", subject, "Wood"), mWood);
     layout.members(concat("m", subject, "Button"), mSlots);
 
+    for (const Stage stage : {Stage::Present, Stage::Next}) {
+        const Sprite& place = placeOf(stage);
+        mLayoutLooks[index(stage)] = {place.pictureName(), place.scaleX()};
+    }
+
     Node* bench = mPos->parent();
     addButton(bench->addChild(ClipMenuEx::create()), selectPicture, mPos->position(), [this] { ShowSelectLayer(); });
     addPicture(bench, "equipmentBK.png", mPosNext->position());
@@ -30,18 +36,44 @@ void WorkshopPage::SetLayerDisable() {
 
 void WorkshopPage::showEmptyPage() {
     ownerView().present(*mLayer);
+    for (auto& mark : mGradeMarks) discard(mark);
     renew(mMaterials, mSlots.front()->parent());
     mMaterialsSuffice = true;
     mWood->setText("");
 }
 
-void WorkshopPage::clearSubjects() {
-    renew(mSubjects, mPos->parent());
+void WorkshopPage::hideSubjects() {
+    mPos->setVisible(false);
+    mPosNext->setVisible(false);
+}
+
+void WorkshopPage::showLayoutPicture(Stage stage) {
+    Sprite& place = placeOf(stage);
+    place.setPicture(mLayoutLooks[index(stage)].picture);
+    place.setScale(mLayoutLooks[index(stage)].scale);
+    place.setVisible(true);
 }
 
 void WorkshopPage::showSubject(Stage stage, std::string_view icon, int grade) {
-    const ItemInfo look{.name = {}, .color = {}, .icon = std::string(icon), .level = grade};
-    addItemIcon(mSubjects, look, (stage == Stage::Present ? mPos : mPosNext)->position(), {.scale = kIconScale});
+    Sprite& place = placeOf(stage);
+    place.setPicture(icon);
+    place.setScale(kIconScale);
+    place.setZOrder(stage == Stage::Present ? kSubjectZ : kSubjectZ - 1);
+    place.setVisible(true);
+
+    RefPtr<Sprite>& mark = mGradeMarks[index(stage)];
+    discard(mark);
+    if (Sprite* badge = GameHelper::getSpriteLevel(grade)) {
+        mark = addAt(place.parent(), badge, place.position(), {.scale = place.scaleX(), .z = kSubjectZ});
+    }
+}
+
+Sprite& WorkshopPage::placeOf(Stage stage) const {
+    return stage == Stage::Present ? *mPos : *mPosNext;
+}
+
+std::size_t WorkshopPage::index(Stage stage) {
+    return stage == Stage::Present ? 0 : 1;
 }
 
 void WorkshopPage::showWoodCost(int wood) {
@@ -51,7 +83,8 @@ void WorkshopPage::showWoodCost(int wood) {
 Sprite* WorkshopPage::showMaterial(std::size_t slot, int itemId, int needed) {
     const std::optional<ItemInfo> material = ObjectManager::getItemInfoById(itemId);
     if (!material) return nullptr;
-    Sprite* icon = addItemIcon(mMaterials, *material, mSlots.at(slot)->position(), {.scale = kIconScale});
+    Sprite* icon = addItemIcon(mMaterials, *material, mSlots.at(slot)->position(),
+                               {.scale = kIconScale, .badgeLayer = mMaterials.get()});
     if (bagData().getItemNumByTableId(itemId) < needed) {
         mMaterialsSuffice = false;
         icon->setColor(palette::kGrey);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "engine/draw/Sprite.h"
@@ -24,10 +25,11 @@ protected:
     // The members are named after the subject: "Equip" gives mLayerEquip, mEquipPos, mEquipButton1 and so on.
     void bindWorkshop(engine::Bindings& layout, std::string_view subject, std::string_view selectPicture);
 
-    // Shows the page without materials or wood.
+    // Shows the page with no wood or materials on it, and no grade marks on the layout's pictures of the subject.
     void showEmptyPage();
-    // Takes the pictures of the subject and of what it becomes off the page.
-    void clearSubjects();
+    // The layout's pictures of the subject: hidden, or shown as the layout has them, or showing the subject itself.
+    void hideSubjects();
+    void showLayoutPicture(Stage stage);
     void showSubject(Stage stage, std::string_view icon, int grade = 0);
     void showWoodCost(int wood);
     // Grey when the bags hold too few; null for an item that no table has.
@@ -40,7 +42,12 @@ protected:
     static engine::Point rowPoint(const RowList& list, std::size_t row);
 
 private:
+    // The subject lies over the page's select button, and what it becomes just beneath the subject's depth.
+    static constexpr int kSubjectZ = 100;
+
     virtual void ShowSelectLayer() = 0;
+    engine::Sprite& placeOf(Stage stage) const;
+    static std::size_t index(Stage stage);
 
     engine::RefPtr<engine::Layer> mLayer;
     engine::RefPtr<engine::Sprite> mPos;
@@ -48,7 +55,12 @@ private:
     engine::RefPtr<engine::SystemLabel> mWood;
     std::array<engine::RefPtr<engine::Sprite>, kMaterialSlots> mSlots;
 
-    engine::RefPtr<engine::Node> mSubjects;
+    struct Look {
+        std::string picture;
+        float scale = 1;
+    };
+    std::array<Look, 2> mLayoutLooks;
+    std::array<engine::RefPtr<engine::Sprite>, 2> mGradeMarks;
     engine::RefPtr<engine::Node> mMaterials;
     bool mMaterialsSuffice = true;
 };
