@@ -157,7 +157,6 @@ void cheeseActivityUIView::updateActivityData(Kind kind) {
     if (!isListed(kind)) return;
     mYellowBackGround->setVisible(kind != Kind::Tower && kind != Kind::Creep);
     DisableAllLayer();
-    strip().markCurrent(iconOf(kind));
     if (const auto page = mPages.find(kind); page != mPages.end()) page->second->show();
 }
 

@@ -100,7 +100,6 @@ void heroBaseActivityUIView::NavItemCallBack(HeroBasePage page) {
 
 void heroBaseActivityUIView::HeroBaseActivityDataUpdate(HeroBasePage page) {
     SetAllLayerDisable();
-    strip().markCurrent(iconOf(page));
     switch (page) {
         case HeroBasePage::WoodRaid: return mWoodPVP.HeroPVPDataUpdate();
         case HeroBasePage::MasterSchool: return mMasterSchool.MasterSchoolUpdate();

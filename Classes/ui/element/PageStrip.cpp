@@ -35,12 +35,7 @@ void PageStrip::scrollViewInitPage(Node& page, int index) {
         icon->setPosition(windowAt(0, 0.06f) + Point{left + icon->width() / 2, 0});
 
         mIcons.emplace_back(icon);
-        mLights.emplace_back(addPicture(&page, "strip_light.png", icon->position()))->setVisible(false);
     }
-}
-
-void PageStrip::markCurrent(int index) {
-    for (int number = 0; const auto& light : mLights) light->setVisible(number++ == index);
 }
 
 void PageStrip::scrollToIcon(int index) {

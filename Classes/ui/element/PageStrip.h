@@ -17,8 +17,6 @@ public:
     // It is in its place already; the view only has to add it.
     static PageStrip* create(std::vector<std::string_view> icons, Choice onChoose);
 
-    // Lights one icon, or none for an index that has none.
-    void markCurrent(int index);
     void scrollToIcon(int index);
     // Brings the icon into view at once, for the tutorial to point at.
     const Node& revealIcon(int index);
@@ -33,5 +31,4 @@ private:
     std::vector<std::string_view> mPictures;
     Choice mOnChoose;
     std::vector<engine::RefPtr<Node>> mIcons;
-    std::vector<engine::RefPtr<Node>> mLights;
 };
