@@ -139,40 +139,13 @@ TEST_F(HeroScreens, AnotherPlayersHeroesAreAllListedDespiteGaps) {
     open(GAME_EVENT_OTHERHEROINFO_SHOW, nullptr);
     play(R"(expect "Aldric"
             expect not "At Lv.6"
-            expect hero_chosen.png
             tap onButtonRight
             tap zhf_borgrim.png
             expect "Borgrim"
-            expect not "Aldric"
-            expect hero_chosen.png
-            expect not hero_chosen.png#2)");
+            expect not "Aldric")");
 
     objectManager().cleanPlayerMap();
     play("tap zhf_borgrim.png\ntap mSkillPos1\ntap onButtonReturn\nexpect not OtherHeroInfoUI");
-}
-
-TEST_F(HeroScreens, TheShownHeroStaysMarkedWhenItsPageIsBuiltAgain) {
-    auto* rival = objectManager().create<ObjectPlayer>(X_GUID(700));
-    constexpr int kHeroes = 12;
-    rival->SetHeroVectorSize(kHeroes, kHeroList);
-    for (int slot = 0; slot < kHeroes; ++slot) {
-        auto* hero = objectManager().create<ObjectHero>(X_GUID(701 + slot));
-        hero->SetTableID(slot == 0 ? 1 : 2);
-        rival->Add_Hero(slot, kHeroList, hero, false);
-    }
-    dataPool().m_pOtherPlayer = rival;
-    open(GAME_EVENT_OTHERHEROINFO_SHOW, nullptr);
-    // Two pages on, the first page is dropped; coming back builds it again.
-    play(R"(expect hero_chosen.png
-            tap onButtonRight
-            tap onButtonRight
-            wait 0.5
-            expect not hero_chosen.png
-            tap onButtonLeft
-            tap onButtonLeft
-            wait 0.5
-            expect "Aldric"
-            expect hero_chosen.png)");
 }
 
 TEST_F(HeroScreens, AScreenWithoutItsHeroIsHarmlessAndCloses) {

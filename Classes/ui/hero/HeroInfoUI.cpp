@@ -67,7 +67,6 @@ void HeroInfoUI::OnCreate() {
 void HeroInfoUIView::bind(Bindings& layout) {
     mSheet.bind(layout, {.bodyLift = 0.2f,
                          .locksSecondSkill = true,
-                         .offersEquipping = true,
                          .equipTapped = heroEquipInfoCallBack,
                          .skillTapped = skillInfoCallBack});
     layout.members("mbutton", mbutton, 0);

@@ -54,7 +54,6 @@ void HeroSheet::show(const ObjectHero& hero) {
 
     Menu* menu = mContent->addChild(ClipMenuEx::create(), kMenuZ);
     for (int slot = 0; slot < ObjectHero::kEquipSlots; ++slot) {
-        mEquipmentPos[slot]->setPicture(mOptions.offersEquipping && hero.isOwn() ? "hero_slot.png" : "equip_place.png");
         addEquipment(menu, hero.GetEquip(slot), mEquipmentPos[slot]->position());
     }
     for (int slot = 0; slot < ObjectHero::kSkillSlots; ++slot) addSkill(menu, hero, slot);

@@ -19,8 +19,6 @@ public:
         float bodyLift = 0;
         // Whether the second skill is greyed until the hero's level lets it be used.
         bool locksSecondSkill = false;
-        // Whether the empty places of a hero in the player's list invite a tap.
-        bool offersEquipping = false;
         // These get null for an empty slot, and for what has gone since the sheet was drawn.
         std::function<void(Item*)> equipTapped = [](Item*) {};
         std::function<void(ObjectSkill*)> skillTapped = [](ObjectSkill*) {};

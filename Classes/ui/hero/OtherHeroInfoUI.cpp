@@ -1,7 +1,5 @@
 #include "ui/hero/OtherHeroInfoUI.h"
 
-#include <limits>
-
 #include "core/SoundSystem.h"
 #include "data/DataPool.h"
 #include "data/object/ObjectHero.h"
@@ -17,8 +15,6 @@ namespace {
 
 constexpr float kHeadWidth = 120;
 constexpr float kHeadScale = 0.65f;
-// With the head's base, behind the pictures of its button.
-constexpr int kBehindHead = std::numeric_limits<int>::min();
 constexpr PagedGrid::Shape kStrip{.corner = {0.13f, 0.858f},
                                   .size = {0.7f, 0.2f},
                                   .columns = 4,
@@ -30,7 +26,7 @@ constexpr PagedGrid::Shape kStrip{.corner = {0.13f, 0.858f},
 constexpr Point kFrameCorner{-5, -5};
 constexpr float kFrameOverhang = 0.1f;
 
-MenuItem* addStripHead(const PagedGrid::Cell& cell, ObjectHero& hero, std::function<void(ObjectHero&)> show) {
+void addStripHead(const PagedGrid::Cell& cell, ObjectHero& hero, std::function<void(ObjectHero&)> show) {
     const auto tapped = [handle = Handle(&hero), show = std::move(show)] {
         if (handle) show(*handle);
     };
@@ -39,7 +35,6 @@ MenuItem* addStripHead(const PagedGrid::Cell& cell, ObjectHero& hero, std::funct
                                {.anchor = anchor::kBottomLeft});
     if (frame->width() > 0) frame->setScale(head->width() / frame->width() + kFrameOverhang);
     head->setCascading(true);
-    return head;
 }
 
 }  // namespace
@@ -66,15 +61,11 @@ void OherHeroInfoUIView::onDataUpdate(bool redraw) {
     if (!redraw || !player) return;
     const std::vector<ObjectHero*> heroes = player->getHeroes();
     createNavItem(heroes);
-    if (!heroes.empty()) showHero(*heroes.front(), 0);
+    if (!heroes.empty()) showHero(*heroes.front());
 }
 
-void OherHeroInfoUIView::showHero(ObjectHero& hero, std::size_t index) {
+void OherHeroInfoUIView::showHero(ObjectHero& hero) {
     mSheet.show(hero);
-    mShownIndex = index;
-    for (std::size_t head = 0; head < mMarks.size(); ++head) {
-        if (mMarks[head]) mMarks[head]->setVisible(head == index);
-    }
 }
 
 void OherHeroInfoUIView::onButtonLeft() {
@@ -88,15 +79,10 @@ void OherHeroInfoUIView::onButtonRight() {
 }
 
 void OherHeroInfoUIView::createNavItem(const std::vector<ObjectHero*>& heroes) {
-    mMarks.assign(heroes.size(), nullptr);
     const auto addHead = [this, handles = handlesTo(heroes)](const PagedGrid::Cell& cell) {
-        ObjectHero* hero = handles[cell.index];
-        if (!hero) return;
-        const auto show = [this, index = cell.index](ObjectHero& tapped) { showHero(tapped, index); };
-        MenuItem* head = addStripHead(cell, *hero, show);
-        mMarks[cell.index] = addCentredPicture(head, "hero_chosen.png");
-        mMarks[cell.index]->setZOrder(kBehindHead);
-        mMarks[cell.index]->setVisible(cell.index == mShownIndex);
+        if (ObjectHero* hero = handles[cell.index]) {
+            addStripHead(cell, *hero, [this](ObjectHero& tapped) { showHero(tapped); });
+        }
     };
     discard(mStrip);
     mStrip = addChild(PagedGrid::create(kStrip, heroes.size(), addHead));

@@ -1,7 +1,6 @@
 // Another player's heroes: a strip of their heads, and the one picked in it in full.
 #pragma once
 
-#include <cstddef>
 #include <vector>
 
 #include "framework/UI.h"
@@ -27,14 +26,10 @@ private:
     void onButtonLeft();
     void onButtonRight();
     void createNavItem(const std::vector<ObjectHero*>& heroes);
-    void showHero(ObjectHero& hero, std::size_t index);
+    void showHero(ObjectHero& hero);
 
     HeroSheet mSheet;
     engine::RefPtr<PagedGrid> mStrip;
-    // One for each head of the strip; only the shown hero's is lit.
-    std::vector<engine::RefPtr<engine::Node>> mMarks;
-    // The strip drops its far pages and builds them again, and a head built again is lit if it is this one's.
-    std::size_t mShownIndex = 0;
 };
 
 using OtherHeroInfoUIViewLoader = ViewLoader<OherHeroInfoUIView>;
