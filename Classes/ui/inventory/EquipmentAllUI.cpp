@@ -64,7 +64,6 @@ void EquipmentAllUI::OnCreate() {
 }
 
 void EquipmentAllUIView::bind(Bindings& layout) {
-    layout.members("mTab", mTab);
     layout.menu("onButtonEquip0", [this] { chooseKind(EquipSubClass::Normal); });
     layout.menu("onButtonEquip1", [this] { chooseKind(EquipSubClass::Material); });
     layout.menu("onButtonEquip2", [this] { chooseKind(EquipSubClass::Advanced); });
@@ -77,7 +76,6 @@ void EquipmentAllUIView::onDataUpdate(bool redraw) {
     auto* browser = controller<EquipmentAllUI>();
     if (!browser) return;
 
-    markTab(browser->kind);
     const auto pieces = handlesTo(objectManager().getGameEquipsWithType(browser->kind));
     const auto buildCell = [pieces](const PagedGrid::Cell& cell) { addPiece(cell, pieces[cell.index]); };
     mGrid = addChild(PagedGrid::create(gridShape(), pieces.size(), buildCell, browser->rememberedPage));
@@ -91,10 +89,4 @@ void EquipmentAllUIView::chooseKind(EquipSubClass kind) {
         onDataUpdate(true);
     }
     SoundSystem::playClickEffect();
-}
-
-void EquipmentAllUIView::markTab(EquipSubClass kind) {
-    for (std::size_t tab = 0; tab < mTab.size(); ++tab) {
-        mTab[tab]->setNormalImage(tab == static_cast<std::size_t>(kind) ? "tab_current.png" : "tab.png");
-    }
 }

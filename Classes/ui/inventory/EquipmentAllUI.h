@@ -1,10 +1,7 @@
 // Every piece of equipment of one kind, in a grid: those that the player owns with their number, the others darkened.
 #pragma once
 
-#include <array>
-
 #include "data/item/ItemEquip.h"
-#include "engine/widget/MenuItem.h"
 #include "framework/UI.h"
 #include "ui/element/PagedGrid.h"
 
@@ -28,10 +25,7 @@ private:
     void bind(engine::Bindings& layout) override;
 
     void chooseKind(EquipSubClass kind);
-    void markTab(EquipSubClass kind);
 
-    // By kind.
-    std::array<engine::RefPtr<engine::MenuItem>, 3> mTab;
     engine::RefPtr<PagedGrid> mGrid;
 };
 
