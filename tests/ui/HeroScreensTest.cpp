@@ -1,3 +1,7 @@
+#include <cstddef>
+#include <utility>
+#include <vector>
+
 #include <gmock/gmock.h>
 
 #include "core/EventSystem.h"
@@ -31,6 +35,20 @@ using testing::Not;
 constexpr auto kBag = EM_ITEM_CONTAINER_TYPE::ItemBag;
 constexpr auto kHeroList = EM_HERO_CONTAINER_TYPE::HeroList;
 constexpr int kBestCard = 12'020'004;
+
+// The lit one of the page dots, counted from the left, and how many dots it stands among.
+using LitDot = std::pair<std::size_t, std::size_t>;
+LitDot litDot() {
+    const std::vector<const engine::Sprite*> lit = visibleSprites("n_page_selected.png");
+    if (lit.size() != 1) return {0, 0};
+    LitDot dot{0, 1};
+    for (const engine::Sprite* other : visibleSprites("n_page_unselect.png")) {
+        if (other->parent() != lit.front()->parent()) continue;
+        ++dot.second;
+        if (other->position().x < lit.front()->position().x) ++dot.first;
+    }
+    return dot;
+}
 
 class HeroScreens : public VeteranTest {
 protected:
@@ -91,9 +109,11 @@ TEST_F(HeroScreens, CardsOfOneKindAreChargedToTheirOwnStacks) {
 TEST_F(HeroScreens, PicksOutlastPagesThatAreDroppedAndBuiltAgain) {
     addBestCards(100, 200);
     open(GAME_EVENT_HEROUPGRADE_SHOW, ownPlayer().getHero(0));
-    play("expect \"1 / 22\"\ntap item_card4.png#3");
+    EXPECT_EQ(litDot(), LitDot(0, 22));
+    play("tap item_card4.png#3");
     for (int turn = 0; turn < 3; ++turn) play("drag 500,350 150,350\nwait 0.3");
-    play("expect \"4 / 22\"\nexpect item_card4.png\nexpect not check.png");
+    EXPECT_EQ(litDot(), LitDot(3, 22));
+    play("expect item_card4.png\nexpect not check.png");
     for (int turn = 0; turn < 3; ++turn) play("drag 150,350 500,350\nwait 0.3");
     play("expect check.png");
 }

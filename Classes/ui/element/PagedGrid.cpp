@@ -10,20 +10,13 @@
 
 using namespace engine;
 
-namespace {
-
-// More dots would be wider than the grid, so the page's number stands in their place.
-constexpr int kMostDots = 12;
-
-}  // namespace
-
 PagedGrid::PagedGrid(const Shape& shape, std::size_t cells, CellBuilder buildCell, int startPage)
     : mShape(shape), mCells(cells), mBuildCell(std::move(buildCell)) {
     const int pageCount = ScrollViewPage::pagesFor(cells, shape.columns * shape.rows);
     const Rect frame{windowAt(shape.corner.x, shape.corner.y), windowPart(shape.size.width, shape.size.height)};
     mPages = addChild(ScrollViewPage::create(*this, pageCount, frame));
     mPages->directToPage(startPage);
-    if (shape.dots) addPageMarks(*shape.dots, std::min(startPage, pageCount - 1));
+    if (shape.dots) addPageDots(*shape.dots);
     buildNearPages();
     scheduleUpdate();
 }
@@ -47,21 +40,11 @@ void PagedGrid::update(float) {
 }
 
 void PagedGrid::scrollViewScrollEnd(Node&, int index) {
-    showPageNumber(index);
     if (mOnPage) mOnPage(index);
 }
 
-void PagedGrid::addPageMarks(float height, int page) {
-    if (mPages->pageCount() <= kMostDots) {
-        addChild(mPages->createDots())->setPosition(windowAt(mShape.corner.x, height - mShape.size.height / 2));
-        return;
-    }
-    mPageNumber = addBitmapText(this, "", "text_gold.fnt", windowAt(mShape.corner.x + mShape.size.width / 2, height));
-    showPageNumber(page);
-}
-
-void PagedGrid::showPageNumber(int page) {
-    if (mPageNumber) mPageNumber->setText(concat(page + 1, " / ", mPages->pageCount()));
+void PagedGrid::addPageDots(float height) {
+    addChild(mPages->createDots())->setPosition(windowAt(mShape.corner.x, height - mShape.size.height / 2));
 }
 
 Node& PagedGrid::pageNode(int page) const {
@@ -85,12 +68,8 @@ void PagedGrid::buildPage(int page) {
     Menu* menu = node.addChild(ClipMenuEx::create(), 1);
     const std::size_t perPage = mShape.columns * mShape.rows;
     const std::size_t first = perPage * static_cast<std::size_t>(page);
-    for (std::size_t index = first; index < first + perPage; ++index) {
-        if (index < mCells) {
-            mBuildCell({.index = index, .at = cellPoint(index), .page = &node, .menu = menu});
-        } else if (!mShape.emptyPlace.empty()) {
-            addPicture(&node, mShape.emptyPlace, cellPoint(index));
-        }
+    for (std::size_t index = first; index < std::min(first + perPage, mCells); ++index) {
+        mBuildCell({.index = index, .at = cellPoint(index), .page = &node, .menu = menu});
     }
 }
 

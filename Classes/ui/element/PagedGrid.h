@@ -7,12 +7,10 @@
 #include <functional>
 #include <optional>
 #include <set>
-#include <string_view>
 
 #include "framework/widget/ScrollViewPage.h"
 
 namespace engine {
-class Label;
 class Menu;
 }  // namespace engine
 
@@ -31,8 +29,6 @@ public:
         float cellWidth = 0;
         // The height in the window at which the middles of the dots lie.
         std::optional<float> dots = {};
-        // A picture for the places that the last page has to spare.
-        std::string_view emptyPlace = {};
     };
 
     struct Cell {
@@ -62,8 +58,7 @@ private:
     void scrollViewInitPage(Node& /*page*/, int /*index*/) override {}
     void scrollViewScrollEnd(Node& page, int index) override;
 
-    void addPageMarks(float height, int page);
-    void showPageNumber(int page);
+    void addPageDots(float height);
     Node& pageNode(int page) const;
     void buildNearPages();
     void buildPage(int page);
@@ -74,6 +69,5 @@ private:
     CellBuilder mBuildCell;
     std::function<void(int)> mOnPage;
     engine::RefPtr<ScrollViewPage> mPages;
-    engine::WeakRef<engine::Label> mPageNumber;
     std::set<int> mBuiltPages;
 };

@@ -22,8 +22,7 @@ constexpr PagedGrid::Shape kGrid{.corner = {0.08f, 0.3f},
                                  .firstCell = {0, 0.45f},
                                  .step = {0, 0.18f},
                                  .cellWidth = 128,
-                                 .dots = 0.25f,
-                                 .emptyPlace = "choice_no_hero.png"};
+                                 .dots = 0.25f};
 constexpr int kTickZ = 10;
 constexpr float kTickStretch = 1.18f;
 
@@ -55,10 +54,7 @@ void TeamChoiceView::listHeroes() {
 
 void TeamChoiceView::addHero(const PagedGrid::Cell& cell) {
     ObjectHero* hero = cell.index < mHeroes.size() ? mHeroes[cell.index].get() : nullptr;
-    if (!hero) {
-        addPicture(cell.page, kGrid.emptyPlace, cell.at);
-        return;
-    }
+    if (!hero) return;
     MenuItem* button = addHeroButtonOnPage(
         cell.page, cell.menu, *hero, cell.at, [this, index = cell.index](ObjectHero&) { heroItemCallBack(index); },
         FrameDims::Never, 1, mTeam.frameDepth);

@@ -32,8 +32,7 @@ constexpr PagedGrid::Shape kGrid{.corner = {0.15f, 0.243f},
                                  .firstCell = {0, 0.45f},
                                  .step = {0, 0.1f},
                                  .cellWidth = kIconSize,
-                                 .dots = 0.255f,
-                                 .emptyPlace = "equip_no_piece.png"};
+                                 .dots = 0.255f};
 
 void mButtonRmdEquip(Node* place) {
     const auto* item = place->userData<Handle<Item>>();
