@@ -276,10 +276,8 @@ enum class Text : int {
 
     // Hints that the screens can do without, kept well clear of the ids that a server's own pack may use.
     NoServers = 1802,
-    ChatPlaceholder = 1803,
     // A result that only the practice server sends, in place of the role, when none of a player's save can be read.
     SaveUnreadable = 1806,  // %d save number
-    GiftCodePlaceholder = 1807,
 };
 
 // A later line of a run of texts, such as a page of the introduction.

@@ -20,7 +20,6 @@ GiftExchangeView::GiftExchangeView(ModalDialogDelegate* delegate) : ModalDialogV
     const Sprite* field = addPicture(this, "chat_editbox_back.png", windowAt(0.5f, 0.5f));
     mCode = addAt(this, EditBox::create({field->width(), windowAt(0, 0.06f).y}, "n_op_0.png"), field->position());
     mCode->setFontColor(palette::kWhite);
-    mCode->setPlaceholder(langText(Text::GiftCodePlaceholder));
     mCode->setMaxLength(kLongestCode);
 
     addButtons(Menu::create(), 0.4f);

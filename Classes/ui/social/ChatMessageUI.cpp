@@ -40,7 +40,6 @@ void ChatMessageUIView::bind(Bindings& layout) {
 
 void ChatMessageUIView::onNodeLoaded() {
     mEditBox = addAt(this, EditBox::create(m_editBack->contentSize(), "n_op_0.png"), m_editBack->position(), {.z = 20});
-    mEditBox->setPlaceholder(langText(Text::ChatPlaceholder));
     mEditBox->setOnReturn([this] { sendMsg(); });
 }
 
