@@ -67,7 +67,6 @@ BattleFieldUIView::BattleFieldUIView() : mMaxSpeedLevel(calcAccelerateLevel()) {
 
     mRoundLabel = addText(this, langText(Text::Round, 0), windowAt(0.97f, 1),
                           {.anchor = anchor::kTopRight, .z = field::kRoundLabelZ});
-    mRoundLabel->setOutline(2);
 
     if (playerData().GetLevel() >= kSkipFromLevel) {
         addAt(this, TouchButtonEx::create("battle_break.png", [this] { skipBattle_AccelerateCallback(); }),

@@ -37,7 +37,6 @@ void NoticeUi::announce(const GameEventArgs& notices) {
 NoticeView::NoticeView() {
     setZOrder(kZOrder);
     mLabel = addText(this, "", windowAt(1, 0.82f), {.size = 25, .anchor = anchor::kLeft});
-    mLabel->setOutline(2);
 }
 
 void NoticeView::addNotices(const GameEventArgs& notices) {
