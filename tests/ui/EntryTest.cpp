@@ -184,10 +184,12 @@ TEST_F(Entry, TheChooserListsTheNewestServersFirstAndKeepsTheChoice) {
     EXPECT_NE(play("texts").find("4.\nRealm 4\n3.\nRealm 3\n2.\nRealm 2\n1.\nRealm 1\n2.\nRealm 2\n1.\nRealm 1\n"),
               std::string::npos);
 
-    // The empty place of the server that is gone, then the second row of the full list, near its edge.
+    // The empty place of the server that is gone, and the second row of the full list off its middle, choose nothing;
+    // the middle of the row chooses it.
     play(R"(tap 320,485
-            expect "All servers"
             tap 90,260
+            expect "All servers"
+            tap 320,260
             expect "3. Realm 3 [Closed]"
             tap loginenterhover.png
             expect "That server is closed for now."

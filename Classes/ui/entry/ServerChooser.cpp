@@ -62,13 +62,12 @@ void ServerChooser::addServer(RowList& list, Point foot, Row server) {
     Node* rows = list.container();
     addPicture(rows, "n_login_svr_spe.png", foot);
     const auto choose = [this, id = server.key()] { mOnChosen(id); };
-    addButton(list.menu(), "m_guide_mask.png", foot, choose, {.anchor = anchor::kBottom})
-        ->setContentSize(windowPart(0.8f, kRowHeight));
+    addButton(list.menu(), "m_guide_mask.png", foot, choose, {.anchor = anchor::kBottom});
 
     const SERVER_ZONE_STATE state = stateOfServer(server);
     addText(rows, serverNumber(server), foot + windowAt(-0.22f, 0.03f), {.anchor = anchor::kLeft});
     addText(rows, server.text(SelectServer::Name), foot + windowAt(-0.07f, 0.03f),
-            {.color = getServerStateColor(state), .anchor = anchor::kLeft, .maxWidth = windowPart(0.26f, 0).width});
+            {.color = getServerStateColor(state), .anchor = anchor::kLeft});
     if (const std::string_view badge = getServerStateBadge(state); !badge.empty()) {
         addPicture(rows, badge, foot + windowAt(0.2f, 0.032f), {.anchor = anchor::kLeft});
     }

@@ -83,7 +83,7 @@ loginView::loginView() {
     mMenu = addChild(Menu::create());
     mEnter = addButton(mMenu, "loginenterhover.png", windowAt(0.5f, 0.104f), [this] { menuCloseCallback(); });
     mChoice = addButton(mMenu, "tipdlg.png", windowAt(0.5f, 0.2083f), [this] { menuSelServerCallback(); });
-    mServerLabel = addText(this, "", mChoice->position(), {.maxWidth = mChoice->width() - 40});
+    mServerLabel = addText(this, "", mChoice->position());
     selectServer(Game::getValidMaxServerID(Game::sm_SelectServer));
 
     mChooser = addChild(make<ServerChooser>([this](int serverId) { menuComfireCallback(serverId); }));

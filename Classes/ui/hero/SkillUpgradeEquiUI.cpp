@@ -61,7 +61,7 @@ void SkillUpgradeEquiUIView::addRow(RowList& list, std::size_t row) {
     addText(parent, book->GetName(), point + windowAt(-0.18f, 0.03f),
             {.color = palette::kLime, .anchor = anchor::kLeft});
     addText(parent, book->GetType(), point + windowAt(-0.18f, -0.03f),
-            {.color = palette::kGold, .anchor = anchor::kLeft, .maxWidth = windowPart(0.36f, 0).width});
+            {.color = palette::kGold, .anchor = anchor::kLeft});
 
     MenuItem* box =
         addButton(list.menu(), "n_choose_bg.png", point + windowAt(0.26f, 0), [this, row] { itemChooseCallBack(row); });

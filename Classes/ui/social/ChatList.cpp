@@ -57,9 +57,8 @@ float addLine(Node* lines, const Record& line, float bottom) {
                           {.size = kFontSize, .color = colorOf(line.type), .anchor = side.anchor, .z = 1});
     if (const Size widest = windowPart(0.624f, 0); text->width() > widest.width) text->setBox(widest);
 
-    const Label* name =
-        addText(lines, line.senderName, {windowAt(side.name, 0).x, bottom + text->height() + kNameGap},
-                {.size = kFontSize, .color = palette::kGold, .anchor = side.anchor, .maxWidth = windowAt(0.9f, 0).x});
+    const Label* name = addText(lines, line.senderName, {windowAt(side.name, 0).x, bottom + text->height() + kNameGap},
+                                {.size = kFontSize, .color = palette::kGold, .anchor = side.anchor});
 
     const Size size{text->width() <= kShortText ? kShortBubble : text->width() + kBubblePadding,
                     std::floor(name->height() + text->height() + kNameGap)};
