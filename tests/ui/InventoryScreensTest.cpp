@@ -149,7 +149,7 @@ TEST_F(InventoryScreens, TheWoodExchangeIsLimitedByTheOwnGrovesLevel) {
     play(R"(tap n_recharge_text.png#3
             expect "can't hold it all"
             tap n_dailog_ok.png
-            expect "can hold no more"
+            expect "holds no more"
             expect "can't hold it all")");
     EXPECT_EQ(playerData().gem, gems);
 

@@ -34,12 +34,7 @@ void TipUi::CareEvent() {
 
 void TipView::showTip(std::string_view text) {
     Sprite* box = addPicture(this, "tipdlg.png", windowAt(0.5f, 0.5f));
-    addText(box, text, box->contentSize().center(),
-            {.size = 30,
-             .color = palette::kGreen,
-             .box = box->contentSize() * 0.9f,
-             .align = HAlign::Center,
-             .valign = VAlign::Center});
+    addText(box, text, box->contentSize().center(), {.size = 30, .color = palette::kGreen});
     box->runAction(sequence(scaleTo(0.3f, 1.2f), scaleTo(0.2f, 1), moveTo(0.5f, windowAt(0.5f, 0.65f)), delay(0.2f),
                             call([this] { removeFromParent(); })));
 }
