@@ -14,10 +14,11 @@ void placeStrays(BoundedList<cFObjectData, kTeamSize>& team) {
     }
 }
 
+// An impact holds the losses of four hits at most. A count below zero plays no hit at all.
 void limitHits(cAttackInfo& attack) {
     for (cSkillAttack& skill : attack.skillAttacks) {
         for (cImpactInfo& impact : skill.impacts) {
-            impact.extraHits = std::clamp(impact.extraHits, 0, static_cast<int>(kMaxImpactHits) - 1);
+            impact.extraHits = std::min(impact.extraHits, static_cast<int>(kMaxImpactHits) - 1);
         }
     }
 }

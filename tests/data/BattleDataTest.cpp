@@ -78,7 +78,7 @@ TEST_F(BattleDataTest, PositionsHitCountsAndTheDistanceAreBroughtIntoRange) {
     EXPECT_THAT(each(battle.getFighters(BattleSide::Attack), &BattleObject::GetPosition),
                 ElementsAre(2, 0, 3, 5, 1, 4));
     EXPECT_THAT(each(battle.getRoundAttackData()[0].skillAttacks[0].impacts, &cImpactInfo::extraHits),
-                ElementsAre(0, 2, 3));
+                ElementsAre(-1, 2, 3));
     EXPECT_EQ(battle.GetTotalDistance(), 1);
 }
 

@@ -174,6 +174,13 @@ TEST_F(BattlePlaybackTest, EachTargetOfASkillIsHitWhenItIsReached) {
     EXPECT_NEAR(between("hit Cat", "hit Dan"), 1, kSlack);
 }
 
+TEST_F(BattlePlaybackTest, ANegativeHitCountShowsNoLoss) {
+    addSkillOnBothDefenders(kStrike).extraHits = -1;
+    playToTheEnd();
+    EXPECT_THAT(stage.notes, ElementsAre("cast Ann", "Ann spends 20", "launch Ann", "hit Cat", "Dan spends 7",
+                                         "hit Dan", "return Ann"));
+}
+
 TEST_F(BattlePlaybackTest, AnImpactOnAWholeSideEndsTheSkillWithoutNumbers) {
     addSkillOnBothDefenders(kRally);
     playToTheEnd();
