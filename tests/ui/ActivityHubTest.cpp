@@ -265,7 +265,14 @@ TEST_F(ActivityHubTest, TheAltarScreenChoosesAnAltarAndCloses) {
     push(GAME_EVENT_ALTAR_SHOW);
     play("expect AltarUI\n tap onAltar3");
     EXPECT_EQ(playerData().GetSacrificeID(), 2);
-    EXPECT_THAT(play("texts"), HasSubstr(ObjectManager::getItemInfoById(playerData().GetSacrificeAward(0))->name));
+    std::string gifts;
+    for (int award = 0; award < PlayerData::kSacrificeAwards; ++award) {
+        if (const auto item = ObjectManager::getItemInfoById(playerData().GetSacrificeAward(award))) {
+            gifts += item->name + " ";
+        }
+    }
+    ASSERT_FALSE(gifts.empty());
+    EXPECT_THAT(play("texts"), HasSubstr("\n" + gifts + "\n"));
     play("tap onClose\n expect not AltarUI\n expect MainPageUI");
 }
 

@@ -33,7 +33,7 @@ void AltarUIView::onDataUpdate(bool redraw) {
     for (int index = 0; index < PlayerData::kSacrificeAwards; ++index) {
         const int award = playerData().GetSacrificeAward(index);
         const std::optional<ItemInfo> item = award > 0 ? ObjectManager::getItemInfoById(award) : std::nullopt;
-        if (item) names += concat(names.empty() ? "" : ", ", item->name);
+        if (item) names += concat(item->name, " ");
     }
     mDropText->setText(names);
 }
