@@ -2,10 +2,22 @@
 // the questions that it asks itself.
 #pragma once
 
+#include <string>
+
+#include "core/UtilTools.h"
 #include "engine/layout/Bindings.h"
 #include "framework/dialog/ModalDialogDelegate.h"
+#include "server/Common/FixedText.h"
 
 class cheeseActivityUIView;
+
+// The pages fill their formatted lines in buffers of 256 bytes, and a longer line is cut to fit.
+inline constexpr std::size_t kLongestPageLine = 255;
+
+template <class... Arguments>
+std::string pageLine(Text id, const Arguments&... arguments) {
+    return std::string(utf8Prefix(langText(id, arguments...), kLongestPageLine));
+}
 
 class ActivityPage : public ModalDialogDelegate {
 public:

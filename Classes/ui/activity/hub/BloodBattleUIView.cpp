@@ -30,7 +30,7 @@ void clearInk(std::initializer_list<SystemLabel*> lines) {
 }
 
 std::string recordLine(const BattleLayer& floor) {
-    return langText(Text::BloodRecord, floor.recordInfo[RecordFloor], floor.recordInfo[RecordScore]);
+    return pageLine(Text::BloodRecord, floor.recordInfo[RecordFloor], floor.recordInfo[RecordScore]);
 }
 
 }  // namespace
@@ -98,9 +98,9 @@ void BloodBattleUIView::hide() {
 void BloodBattleUIView::updateEnterUI() {
     const auto& info = bloodData().enterInfo;
     const int cleared = info[FloorReached] > 0 ? info[FloorReached] - 1 : info[FloorReached];
-    mXueZhanNum->setText(langText(Text::BloodClimbs, info[ClimbsToday], info[ClimbsAllowed]));
-    mXueZhanEnterTip1->setText(langText(Text::BloodFloorsCleared, cleared));
-    mXueZhanEnterTip2->setText(langText(Text::BloodBestClimb, info[BestFloor], info[BestScore]));
+    mXueZhanNum->setText(pageLine(Text::BloodClimbs, info[ClimbsToday], info[ClimbsAllowed]));
+    mXueZhanEnterTip1->setText(pageLine(Text::BloodFloorsCleared, cleared));
+    mXueZhanEnterTip2->setText(pageLine(Text::BloodBestClimb, info[BestFloor], info[BestScore]));
 }
 
 void BloodBattleUIView::updateBufferUI() {
@@ -114,7 +114,7 @@ void BloodBattleUIView::updateBufferUI() {
     updateBufferOptions(info[Points]);
     mXueZhanAddTip->setText(langText(Text::BloodChooseBuffer));
     if (bloodData().bufferMode != kPricedOffer) return;
-    mXueZhanJiFen->setText(langText(Text::BloodBufferStatus, info[Floor], info[Score], info[Points]));
+    mXueZhanJiFen->setText(pageLine(Text::BloodBufferStatus, info[Floor], info[Score], info[Points]));
     mXueZhanBufferRecord->setText(recordLine(*floor));
 }
 
@@ -124,8 +124,8 @@ void BloodBattleUIView::updateBufferOptions(int points) {
     const bool noneAffordable = std::ranges::min(blood.bufferPrice) > points;
     for (std::size_t choice = 0; choice < kStairChoices; ++choice) {
         const int price = blood.bufferPrice[choice];
-        if (blood.bufferMode == kPricedOffer) mXueZhanTip[choice]->setText(langText(Text::BloodBufferPrice, price));
-        mXueZhanCost[choice]->setText(langText(Text::BloodBufferGain, blood.bufferGain[choice]));
+        if (blood.bufferMode == kPricedOffer) mXueZhanTip[choice]->setText(pageLine(Text::BloodBufferPrice, price));
+        mXueZhanCost[choice]->setText(pageLine(Text::BloodBufferGain, blood.bufferGain[choice]));
         mBufferButtons[choice]->setEnabled(noneAffordable || price <= points);
     }
 }
@@ -137,8 +137,8 @@ void BloodBattleUIView::updateBattleUI() {
 
     const auto& info = floor->floorInfo;
     mXueZhanBattleJiFen->setText(
-        langText(Text::BloodFloorStatus, info[Floor], info[Score], info[Points], info[FloorsToBuffer]));
-    mXueZhanBattleAddTip->setText(langText(Text::BloodBuffers, info[AttackBonus], info[DefenceBonus], info[HpBonus]));
+        pageLine(Text::BloodFloorStatus, info[Floor], info[Score], info[Points], info[FloorsToBuffer]));
+    mXueZhanBattleAddTip->setText(pageLine(Text::BloodBuffers, info[AttackBonus], info[DefenceBonus], info[HpBonus]));
     mXueZhanBattleRecord->setText(recordLine(*floor));
     for (std::size_t slot = 0; slot < mSlots.size(); ++slot) mSlots[slot].show(floor->groups[slot]);
 }

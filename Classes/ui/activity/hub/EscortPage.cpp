@@ -11,7 +11,6 @@
 #include "data/rules/GameHelper.h"
 #include "framework/Compose.h"
 #include "net/SendLogicPacket.h"
-#include "server/Common/FixedText.h"
 #include "ui/activity/cheeseActivityUI.h"
 #include "ui/activity/escort/EnvoyCard.h"
 #include "ui/element/HeroHead.h"
@@ -22,13 +21,6 @@ using namespace engine;
 namespace {
 
 constexpr float kHeadScale = 0.605f;
-// The page fills its lines in buffers of 256 bytes.
-constexpr std::size_t kLongestLine = 255;
-
-template <class... Arguments>
-std::string pageLine(Text id, const Arguments&... arguments) {
-    return std::string(utf8Prefix(langText(id, arguments...), kLongestLine));
-}
 
 }  // namespace
 
