@@ -7,6 +7,7 @@
 #include "data/object/PlayerData.h"
 #include "data/progress/AchievementData.h"
 #include "data/progress/CopySceneManager.h"
+#include "data/progress/GuideData.h"
 #include "data/progress/QuestData.h"
 #include "framework/UI.h"
 #include "framework/UISystem.h"
@@ -14,6 +15,7 @@
 #include "tests/support/SampleWorld.h"
 #include "tests/support/VeteranTest.h"
 #include "tools/drive/Stage.h"
+#include "ui/activity/achievementUI.h"
 #include "ui/element/DropJump.h"
 
 namespace {
@@ -124,6 +126,18 @@ TEST_F(Progress, AJumpLeadsOnlyToOpenPlaces) {
     jumpTo({DROP_TYPE::Altar, 2});
     play("expect cheeseActivityUI");
     EXPECT_EQ(playerData().GetSacrificeID(), 2);
+}
+
+TEST_F(Progress, OnlyTheFeatsOwnStepFoldsTheirOpenGroup) {
+    play("tap onButtonAchieveShow\ntap feats_journey.png");
+    const auto& feats = dynamic_cast<const achievementUI&>(frontScreen());
+    ASSERT_TRUE(feats.openGroup);
+    guideData().HandleTip(GuideStep::OpenAchievements);
+    ASSERT_EQ(guideData().currentStep(), GuideStep::OpenAchievementGroup);
+    pushEventNow(GAME_EVNET_GUIDE_SHOW, {"mainpage"});
+    EXPECT_TRUE(feats.openGroup);
+    pushEventNow(GAME_EVNET_GUIDE_SHOW, {"achievement"});
+    EXPECT_FALSE(feats.openGroup);
 }
 
 TEST_F(Progress, TheTutorialStopsPointingAtAFeatThatIsGone) {

@@ -38,6 +38,7 @@ void achievementUI::CareEvent() {
     });
     updateOn(GAME_EVENT_ACHIEVE_UPDATA);
     on(GAME_EVNET_GUIDE_SHOW, [this](const tGameEventData& event) {
+        if (event.args.empty() || event.text(0) != name()) return;
         // A tutorial that resumes after a log-off would otherwise find the group open that it wants to point at.
         if (guideData().currentStep() == GuideStep::OpenAchievementGroup) openGroup.reset();
         onGuideEvent(event, GuideForm::Focusing);
