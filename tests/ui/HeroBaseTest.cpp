@@ -16,6 +16,7 @@
 #include "framework/UI.h"
 #include "framework/UISystem.h"
 #include "net/SendLogicPacket.h"
+#include "tests/support/SampleWorld.h"
 #include "tests/support/SceneSearch.h"
 #include "tests/support/VeteranTest.h"
 
@@ -56,9 +57,9 @@ void destroy(const Item& item) {
     bagData().DelItemFromBag(item.GetItemVectorPos(), item.GetItemVectorType(), true);
 }
 
-TEST_F(HeroBase, AStepThatItDoesNotKnowStillDrawsThePage) {
+TEST_F(HeroBase, AStepThatItDoesNotKnowDrawsNoPage) {
     UISystem::GetSingleton()->getCurrentHanlerUi()->setGuideStep(GuideStep::OpenArena);
-    play("tap onNavg5\nexpect mLayerPVP\nexpect not n_guide_direction.png");
+    play("tap onNavg5\nexpect not mLayerPVP\nexpect not n_guide_direction.png");
 }
 
 TEST_F(HeroBase, HeadsAreFramedByQualityHereAndByColourInTown) {
@@ -104,6 +105,14 @@ TEST_F(HeroBase, ProtectionAndCoinsAreAskedAboutFirst) {
     play(R"(tap onButtonRematch
             tap n_dailog_ok.png
             expect "enough coins")");
+}
+
+TEST_F(HeroBase, AnEmptyWoodShopKeepsTheGoodsOfTheLastDraw) {
+    play("tap n_shop_icon.png\nexpect n_pur_text.png");
+    sample::fillTable(TableId::Shop, {});
+    shopData().Initial();
+    redraw();
+    play("expect mLayerShop\nexpect n_pur_text.png");
 }
 
 TEST_F(HeroBase, ATotalBeyond32BitsIsTooMuchWood) {

@@ -3,6 +3,7 @@
 #include "core/SoundSystem.h"
 #include "core/table/Text.h"
 #include "data/DataPool.h"
+#include "data/item/ShopData.h"
 #include "data/object/PlayerData.h"
 #include "framework/Compose.h"
 #include "framework/dialog/DialogBuyView.h"
@@ -28,6 +29,8 @@ void WoodShopUIViewHandle::bind(Bindings& layout) {
 
 void WoodShopUIViewHandle::ShopUpdate() {
     ownerView().present(*mLayerShop);
+    // An empty shop leaves the goods of the last draw in place.
+    if (shopData().GetShopSize(EM_SHOP_IDTYPE::WoodShop) < 1) return;
     discard(mShopList);
     mShopList = mLayerShop->addChild(
         ShopList::create(kShape, EM_SHOP_IDTYPE::WoodShop, [this](Item& good) { buyCallBack(good); }));

@@ -83,7 +83,7 @@ void heroBaseActivityUIView::OnTick() {
 void heroBaseActivityUIView::onDataUpdate(bool redraw) {
     if (!redraw || !screen()) return;
     // The steps that point at a page's icon leave the page as it is, for the player to change it.
-    if (pointOutGuideStep() == GuideSpot::Icon) return;
+    if (pointOutGuideStep() != GuideSpot::Page) return;
     HeroBaseActivityDataUpdate(screen()->pageIndex);
 }
 
@@ -129,7 +129,8 @@ heroBaseActivityUIView::GuideSpot heroBaseActivityUIView::pointOutGuideStep() {
         case GuideStep::ChangeDefenders: showGuide([this] { mWoodPVP.onButtonChangeHero(); }); break;
         case GuideStep::OpenSmith: return guideToPage(HeroBasePage::Ironsmith);
         case GuideStep::OpenSchool: return guideToPage(HeroBasePage::MasterSchool);
-        default: break;
+        case GuideStep::None: break;
+        default: return GuideSpot::Nowhere;
     }
     return GuideSpot::Page;
 }

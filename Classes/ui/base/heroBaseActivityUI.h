@@ -56,8 +56,9 @@ private:
     void SetAllLayerDisable();
     void OnTick();
 
-    // Where the tutorial's overlay points: at something on the page, or at a page's icon.
-    enum class GuideSpot { Page, Icon };
+    // Where the tutorial's overlay points: at something on the page, or at a page's icon. A step that the screen does
+    // not know points nowhere.
+    enum class GuideSpot { Page, Icon, Nowhere };
     GuideSpot pointOutGuideStep();
     GuideSpot guideToPage(HeroBasePage page);
 
