@@ -146,7 +146,8 @@ void rechargeUIView::exChangeCallBack(int exchangeId) {
 }
 
 void rechargeUIView::confirm(Question question, std::string_view text, int offerId) {
-    askQuestion(this, text, this, question)->setUserData(offerId);
+    // The question takes the view's own depth, as the rows do.
+    addChild(ModalDialogView::createDialog(text, this, DialogModel::OkCancel), {}, question)->setUserData(offerId);
     SoundSystem::playClickEffect();
 }
 
