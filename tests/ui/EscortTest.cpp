@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <string_view>
 
@@ -13,12 +14,14 @@
 #include "data/object/ObjectManager.h"
 #include "engine/scene/Director.h"
 #include "engine/touch/TouchDispatcher.h"
+#include "framework/UISystem.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Logins.h"
 #include "tests/support/SampleWorld.h"
 #include "tests/support/SceneSearch.h"
 #include "tests/support/VeteranTest.h"
 #include "tools/drive/Stage.h"
+#include "ui/activity/EscortWoodUI.h"
 #include "ui/activity/escort/EnvoyCard.h"
 #include "ui/activity/hub/EscortPage.h"
 
@@ -26,6 +29,8 @@ namespace {
 
 using sample::fillTable;
 using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
 
 engine::Point placeOf(const std::string& target) {
     return drive::Stage().locate(drive::splitWords(target).front());
@@ -42,6 +47,15 @@ const engine::Node* named(const engine::Node& node, std::string_view name) {
 class EscortTest : public VeteranTest {
 protected:
     void openRoad() { play("tap onNavg3\n wait 0.5\n tap n_qujing_icon.png\n tap onButtonYaYun\n until EscortWoodUI"); }
+
+    // The road is built anew five times a second, and a press that outlasts its envoy's button is lost.
+    void tapAtOnce(const std::string& target) { tapAtOnce(placeOf(target)); }
+    void tapAtOnce(engine::Point point) {
+        auto& finger = engine::TouchDispatcher::instance();
+        finger.touchBegan(point);
+        finger.touchEnded(point);
+        play("wait 0.3");
+    }
 
     static QuJingPlayerData& onlyEnvoy(int envoyId) {
         const std::vector<QuJingPlayerData*> escorts = quJingData().getEscorts();
@@ -107,7 +121,7 @@ TEST_F(EscortPageTest, HidesTheHeroesAndTheButtonWithoutTheHeroesTable) {
     play("expect not mYaYunBtn\n expect not mHero1\n expect not mHero5");
 }
 
-TEST_F(EscortTest, APressOutlastsTheRoadsRefreshesButNotItsEscort) {
+TEST_F(EscortTest, APressLastsNoLongerThanTheRoadAndARobNoLongerThanItsEscort) {
     openRoad();
     play("tap onButtonFighter");
     auto& finger = engine::TouchDispatcher::instance();
@@ -115,18 +129,22 @@ TEST_F(EscortTest, APressOutlastsTheRoadsRefreshesButNotItsEscort) {
     finger.touchBegan(pegasus);
     play("wait 1");
     finger.touchEnded(pegasus);
-    play("expect \"Warden: " + onlyPegasus().ownerName + "\"");
+    play("expect not mNodeshiZheXinxi");
+
+    tapAtOnce(pegasus);
+    const std::string warden = "expect \"Warden: " + onlyPegasus().ownerName + "\"";
+    play(warden);
 
     // The escort goes between the press on the rob button and its release.
     const engine::Point rob = placeOf("onShiZheLJBtn");
     finger.touchBegan(rob);
     quJingData().RemovePlayerDataByData(onlyPegasus().owner);
     finger.touchEnded(rob);
-    play("wait 1\n expect not mNodeshiZheXinxi\n expect not envoy_road_5.png\n expect EscortWoodUI");
+    play("wait 1\n expect not envoy_road_5.png\n expect EscortWoodUI\n expect mNodeshiZheXinxi\n" + warden);
     EXPECT_NE(dataPool().m_FightKind, FightKind::Escort);
 }
 
-TEST_F(EscortTest, AnEnvoyClimbsItsLaneAndTakesItsPanelAlongOnArrival) {
+TEST_F(EscortTest, AnEnvoyClimbsItsLaneAndLeavesItsPanelOpenOnArrival) {
     openRoad();
     play("tap onButtonFighter");
     const engine::Point before = placeOf("envoy_road_5.png");
@@ -137,30 +155,61 @@ TEST_F(EscortTest, AnEnvoyClimbsItsLaneAndTakesItsPanelAlongOnArrival) {
     EXPECT_FLOAT_EQ(after.x, 570);
     EXPECT_GT(after.y, before.y);
 
-    play("tap envoy_road_5.png\n expect mNodeshiZheXinxi\n until not mNodeshiZheXinxi 3");
+    tapAtOnce("envoy_road_5.png");
+    const std::string warden = "expect \"Warden: " + onlyPegasus().ownerName + "\"";
+    play(warden + "\n until not envoy_road_5.png 3");
+    pushEvent(GAME_EVNET_LVL_ESCORTWOOD_UPDATA);
+    play("wait 0.5\n expect mNodeshiZheXinxi\n" + warden);
 }
 
 TEST_F(EscortTest, ATapOnAnEnvoyBehindTheOpenPanelTurnsThePanelToIt) {
     openRoad();
-    play("tap onButtonFighter\n tap envoy_road_1.png");
+    play("tap onButtonFighter");
+    tapAtOnce("envoy_road_1.png");
     const engine::Point panel = placeOf("mNodeshiZheXinxi");
     const engine::Point elephant = placeOf("envoy_road_4.png");
     ASSERT_LT((elephant - panel).length(), 200);
-    play("tap envoy_road_4.png\n expect \"Warden: " + onlyEnvoy(4).ownerName + "\"");
+    tapAtOnce(elephant);
+    play("expect \"Warden: " + onlyEnvoy(4).ownerName + "\"");
     play("tap onShiZheLJCancel\n expect not mNodeshiZheXinxi");
+}
+
+TEST_F(EscortTest, ATapOnAnEnvoyBesideTheGuardsClosesThemAndHidesNothingElse) {
+    openRoad();
+    play("expect mNodeBuZhen\n expect not mNodeshiZheXinxi");
+    const engine::Node& scene = *engine::Director::instance().runningScene();
+    const engine::Point board = named(scene, "mNodeBuZhen")->position();
+    // Left of the guards' places, on the board.
+    const auto& envoys = named(scene, "mSpriteContent")->children();
+    const auto beside = std::ranges::find_if(envoys, [&](const auto& envoy) {
+        const engine::Point at = envoy->worldBox().center();
+        return at.x < board.x - 180 && std::abs(at.y - board.y) < 180;
+    });
+    ASSERT_NE(beside, envoys.end());
+    tapAtOnce((*beside)->worldBox().center());
+    play("expect mNodeshiZheXinxi\n expect not mNodeBuZhen");
+    EXPECT_FALSE(dynamic_cast<EscortWoodUI&>(*UISystem::GetSingleton()->getCurrentHanlerUi()).formationOpen);
+
+    // Over the information, the guards keep its buttons from the finger.
+    const engine::Point rob = placeOf("onShiZheLJBtn");
+    play("tap onButtonBuzhen\n expect mNodeBuZhen\n expect mNodeshiZheXinxi");
+    EXPECT_THAT(play("targets"), Not(HasSubstr("onShiZheLJ")));
+    tapAtOnce(rob);
+    EXPECT_NE(dataPool().m_FightKind, FightKind::Escort);
 }
 
 TEST_F(EscortTest, TheOwnEscortAndARobberyTooManyAreNotFought) {
     openRoad();
     play(R"(tap onButtonFighter
             tap onButtonYaYun
-            tap onButtonStartYaYun
-            tap envoy_road_1.png#3
-            expect "Warden: Rowan"
-            tap onShiZheLJBtn)");
+            tap onButtonStartYaYun)");
+    tapAtOnce("envoy_road_1.png#3");
+    play("expect \"Warden: Rowan\"\n tap onShiZheLJBtn");
 
     quJingData().robsLeft = 0;
-    play("tap onShiZheLJCancel\n tap envoy_road_5.png\n tap onShiZheLJBtn\n expect \"No ambushes left today.\"");
+    play("tap onShiZheLJCancel");
+    tapAtOnce("envoy_road_5.png");
+    play("tap onShiZheLJBtn\n expect \"No ambushes left today.\"");
     EXPECT_NE(dataPool().m_FightKind, FightKind::Escort);
 }
 

@@ -111,21 +111,26 @@ void EscortWoodUIView::updateHuSongTime() {
     if (own) mHSTime->setText(countdownLine(own->countdown));
     setAvailable(mButtonYaYun, !own, palette::kGrey);
     mRoad.show(quJingData().getEscorts(), own);
-    if (!mInfo.escort()) mInfo.close();
 }
 
+// The panel stays open until it is left, with what it last told of an escort that is no longer on the road.
 void EscortWoodUIView::showShiZheView(bool show, X_GUID owner) {
     showBuZhenView(false);
-    const QuJingPlayerData* escort = show ? quJingData().findPlayerDataByData(owner) : nullptr;
-    if (!escort) return mInfo.close();
-    placePanel(mInfo.node());
-    mInfo.open(*escort, escort == ownEscort());
+    mInfo.node().setVisible(show);
+    mInfo.node().setPosition(mNodePos->position());
+    if (!show) return;
+    mInfo.node().setZOrder(kPanelZ);
+    if (const QuJingPlayerData* escort = quJingData().findPlayerDataByData(owner)) {
+        mInfo.open(*escort, escort == ownEscort());
+    }
 }
 
 void EscortWoodUIView::showBuZhenView(bool show) {
     if (auto* screen = controller<EscortWoodUI>()) screen->formationOpen = show;
     mNodeBuZhen->setVisible(show);
     placePanel(*mNodeBuZhen);
+    // The formation lies over the information, whose buttons it hides; a tap beside its own still reaches the road.
+    mInfo.cover(show);
     if (show) mFormation.show(storedFormation());
 }
 
@@ -136,7 +141,7 @@ void EscortWoodUIView::placePanel(Node& panel) const {
 
 void EscortWoodUIView::onShiZheLJBtn() {
     const QuJingPlayerData* escort = mInfo.escort();
-    if (!escort) return mInfo.close();
+    if (!escort) return;
     if (quJingData().robsLeft <= 0) return showTip(Text::NoRobsLeft);
     if (auto* screen = controller<EscortWoodUI>()) screen->formationOpen = false;
     SendLogicPacket::QuJingRob(escort->owner);

@@ -8,6 +8,7 @@
 #include "core/table/Text.h"
 #include "data/DataPool.h"
 #include "data/activity/QuJingData.h"
+#include "engine/widget/Menu.h"
 #include "framework/Compose.h"
 #include "ui/element/TimeText.h"
 
@@ -25,7 +26,6 @@ void EscortInfoPanel::bind(engine::Bindings& layout) {
 
 void EscortInfoPanel::open(const QuJingPlayerData& escort, bool isOwn) {
     mOwner = escort.owner;
-    mNodeshiZheXinxi->setVisible(true);
 
     mCard.show(QuJingData::getTableDataById(escort.envoyId));
     mShiZheLevel->setText(langText(Text::EscortOwnerLevel, escort.level));
@@ -39,9 +39,8 @@ void EscortInfoPanel::open(const QuJingPlayerData& escort, bool isOwn) {
     setAvailable(mShiZheLJBtn, !isOwn, palette::kGrey);
 }
 
-void EscortInfoPanel::close() {
-    mOwner = kNoGuid;
-    mNodeshiZheXinxi->setVisible(false);
+void EscortInfoPanel::cover(bool covered) {
+    if (auto* buttons = dynamic_cast<engine::Menu*>(mShiZheLJBtn->parent())) buttons->setEnabled(!covered);
 }
 
 const QuJingPlayerData* EscortInfoPanel::escort() const {

@@ -14,9 +14,11 @@ public:
     void bind(engine::Bindings& layout);
 
     engine::Node& node() const { return *mNodeshiZheXinxi; }
+    // Fills the panel for the escort; its buttons then act on it.
     void open(const QuJingPlayerData& escort, bool isOwn);
-    void close();
-    // Null while the panel is closed, and once its escort has left the road.
+    // While covered, the panel's buttons take no touch.
+    void cover(bool covered);
+    // Null before the panel was first filled, and once its escort has left the road.
     const QuJingPlayerData* escort() const;
 
 private:

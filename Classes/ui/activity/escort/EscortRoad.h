@@ -1,5 +1,4 @@
-// The envoys under way, each climbing its lane as its time runs out. An envoy keeps its button from one refresh to the
-// next, so that a finger resting on it is not shaken off.
+// The envoys under way, each climbing its lane as its time runs out. The road is built anew at every refresh.
 #pragma once
 
 #include <functional>
@@ -20,18 +19,10 @@ public:
     void toggleLowestEnvoys() { mShowsLowestEnvoys = !mShowsLowestEnvoys; }
 
 private:
-    struct Traveller {
-        X_GUID owner;
-        int envoyId = -1;
-        engine::RefPtr<engine::Node> button;
-    };
-
-    void replaceButton(Traveller& traveller, const QuJingPlayerData& escort);
+    void addEnvoy(std::size_t slot, const QuJingPlayerData& escort, bool isOwn);
     engine::Point placeOf(std::size_t slot, const QuJingPlayerData& escort) const;
 
     engine::RefPtr<engine::Node> mRoad;
     std::function<void(X_GUID)> mOnTap;
-    std::vector<Traveller> mTravellers;
-    engine::RefPtr<engine::Node> mOwnFlag;
     bool mShowsLowestEnvoys = true;
 };
