@@ -33,7 +33,6 @@ void PageStrip::scrollViewInitPage(Node& page, int index) {
         const float gap = (viewSize().width - kIconsInView * icon->width()) / (kIconsInView + 1);
         const float left = gap + static_cast<float>(slot) * (gap + icon->width());
         icon->setPosition(windowAt(0, 0.06f) + Point{left + icon->width() / 2, 0});
-
         mIcons.emplace_back(icon);
     }
 }
