@@ -94,17 +94,36 @@ std::string setAside(const std::string& path, std::string_view reason) {
     return aside;
 }
 
-// Links the file, which was read or written whole, to the name of the previous save, in one step.
+// Where a write to `path` lands: the file that its links lead to, which need not exist yet. Nothing for a loop of
+// links.
+std::optional<std::string> linkTarget(const std::string& path) {
+    constexpr int kMostLinks = 40;
+    fs::path target = path;
+    for (int link = 0; link < kMostLinks; ++link) {
+        std::error_code error;
+        if (!fs::is_symlink(fs::symlink_status(target, error))) return target.string();
+        const fs::path next = fs::read_symlink(target, error);
+        if (error) return target.string();
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    return std::nullopt;
+}
+
+// Links the file, which was read or written whole, to the name of the previous save, in one step. Where the save is
+// a symbolic link, that is the file that it leads to, which the next save replaces.
 void keepPrevious(const std::string& path) {
     std::error_code error;
     if (!fs::exists(path, error)) return;
+    const auto saved = linkTarget(path);
+    if (!saved) return;
     const std::string previous = previousOf(path);
     // Renaming a link onto another link of the same file would do nothing and leave the draft behind. The previous
-    // save is then one with the file already: a save that was kept but not replaced, as when the disk was full.
-    if (fs::equivalent(path, previous, error)) return;
+    // save is then one with the file already: a save that was kept but not replaced, as when the disk was full. A
+    // previous save that is a symbolic link to the file would follow it to the next save, so it is replaced.
+    if (!fs::is_symlink(fs::symlink_status(previous, error)) && fs::equivalent(path, previous, error)) return;
     const std::string draft = previous + ".new";
     fs::remove(draft, error);
-    fs::create_hard_link(path, draft, error);
+    fs::create_hard_link(*saved, draft, error);
     if (error) fs::copy_file(path, draft, error);
     if (!error) fs::rename(draft, previous, error);
     if (error) {
@@ -191,11 +210,14 @@ std::optional<std::string> lastSetAside(const std::string& path) {
 }
 
 // The draft's bytes are on the disk before it replaces the old file, and the folder's new entry is on it when this
-// returns. A draft that fails is removed, so that it holds none of the space that is left.
+// returns. A draft that fails is removed, so that it holds none of the space that is left. A link stays, and the
+// draft goes beside what it leads to and replaces that.
 void replaceFile(const std::string& path, std::string_view bytes) {
-    const fs::path folder = fs::path(path).parent_path();
-    fs::create_directories(folder);
-    const std::string draft = path + ".new";
+    fs::create_directories(fs::path(path).parent_path());
+    const auto target = linkTarget(path);
+    if (!target) throw std::system_error(ELOOP, std::generic_category(), "can't write " + path);
+    const fs::path folder = fs::path(*target).parent_path();
+    const std::string draft = *target + ".new";
     const int file = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (file < 0) throw std::system_error(errno, std::generic_category(), "can't write " + draft);
     bool written = writeAll(file, bytes) && ::fsync(file) == 0;
@@ -209,10 +231,10 @@ void replaceFile(const std::string& path, std::string_view bytes) {
         throw std::system_error(cause, std::generic_category(), "can't write " + draft);
     }
     std::error_code error;
-    fs::rename(draft, path, error);
+    fs::rename(draft, *target, error);
     if (error) {
         ::unlink(draft.c_str());
-        throw std::system_error(error, "can't replace " + path);
+        throw std::system_error(error, "can't replace " + *target);
     }
     syncFolder(folder);
 }

@@ -34,7 +34,8 @@ std::string previousOf(const std::string& path);
 // The latest copy of the file, or else of its previous save, that was set aside, if any.
 std::optional<std::string> lastSetAside(const std::string& path);
 
-// Throws std::runtime_error, which names the cause, when the file can't be written.
+// Throws std::runtime_error, which names the cause, when the file can't be written. A symbolic link in the file's
+// place stays, and the file that it leads to is replaced.
 void replaceFile(const std::string& path, std::string_view bytes);
 // At most `most` bytes from the start of the file.
 std::optional<std::string> readFile(const std::string& path, std::size_t most = std::string::npos);

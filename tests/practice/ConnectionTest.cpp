@@ -251,6 +251,42 @@ TEST_F(ConnectionTest, ASaveThatFailsOnAFullDiskLeavesNoDraft) {
     for (const std::string draft : {".new", ".previous.new"}) EXPECT_FALSE(home.has(kSave + draft)) << draft;
 }
 
+// A save may live elsewhere, behind a symbolic link in its place: the link stays, and what it leads to is replaced.
+TEST_F(ConnectionTest, ASaveThatIsALinkIsWrittenWhereItLeads) {
+    namespace fs = std::filesystem;
+    const std::string save = home.path(kSave);
+    const std::string previous = save + ".previous";
+    const auto expectNoDraft = [&](const std::string& target) {
+        for (const std::string& draft : {save + ".new", previous + ".new", target + ".new"}) {
+            EXPECT_FALSE(fs::exists(fs::symlink_status(draft))) << draft;
+        }
+    };
+
+    // To a save in another folder, which the previous save leads to as well.
+    const TempDir elsewhere;
+    const std::string moved = elsewhere.path("hero.json");
+    const std::string before = home.read(kSave);
+    fs::copy_file(save, moved);
+    fs::remove(save);
+    fs::create_symlink(moved, save);
+    fs::remove(previous);
+    fs::create_symlink(moved, previous);
+    ASSERT_TRUE(fight(kFirstStage));
+    EXPECT_TRUE(fs::is_symlink(save));
+    EXPECT_TRUE(practice::readFile(moved) != before);
+    EXPECT_TRUE(practice::readFile(previous) == before);
+    expectNoDraft(moved);
+
+    // To a name beside it, which the first save makes.
+    const std::string kept = home.path("practice/players/kept.json");
+    fs::remove(save);
+    fs::create_symlink("kept.json", save);
+    ASSERT_TRUE(fight(kFirstStage));
+    EXPECT_TRUE(fs::is_symlink(save));
+    EXPECT_TRUE(fs::exists(kept));
+    expectNoDraft(kept);
+}
+
 TEST_F(ConnectionTest, ATurnThatCannotBeSavedIsUndone) {
     const std::string obstacle = home.path(kSave) + ".new";
     std::filesystem::create_directory(obstacle);
