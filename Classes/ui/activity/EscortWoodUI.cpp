@@ -58,7 +58,7 @@ void EscortWoodUI::CareEvent() {
 }
 
 void EscortWoodUI::OnCreate() {
-    loadLayout<EscortWoodUIViewLoader>("QuJing.ccbi", "EscortWoodUIView");
+    loadLayout<EscortWoodUIViewLoader>("QuJing.ccbi", "EscortWoodUIView", BarLoaders::None);
 }
 
 void EscortWoodUIView::bind(Bindings& layout) {

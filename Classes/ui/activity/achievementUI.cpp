@@ -46,7 +46,7 @@ void achievementUI::CareEvent() {
 }
 
 void achievementUI::OnCreate() {
-    loadLayout<achievementUIViewLoader>("achievement.ccbi", "achievementUIView");
+    loadLayout<achievementUIViewLoader>("achievement.ccbi", "achievementUIView", BarLoaders::Navigation);
 }
 
 void achievementUIView::bind(Bindings& layout) {

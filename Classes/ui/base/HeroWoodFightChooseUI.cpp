@@ -16,7 +16,8 @@ void HeroWoodFightChooseUI::CareEvent() {
 }
 
 void HeroWoodFightChooseUI::OnCreate() {
-    loadLayout<HeroWoodFightChooseUIViewLoader>("HeroFightChoose.ccbi", "HeroFightChooseUIView");
+    loadLayout<HeroWoodFightChooseUIViewLoader>("HeroFightChoose.ccbi", "HeroFightChooseUIView",
+                                                BarLoaders::Navigation);
 }
 
 HeroWoodFightChooseUIView::HeroWoodFightChooseUIView()

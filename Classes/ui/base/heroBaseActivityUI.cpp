@@ -38,7 +38,7 @@ void heroBaseActivityUI::CareEvent() {
 }
 
 void heroBaseActivityUI::OnCreate() {
-    loadLayout<heroBaseActivityUIViewLoader>("heroBaseActivity.ccbi", "heroBaseActivityUIView");
+    loadLayout<heroBaseActivityUIViewLoader>("heroBaseActivity.ccbi", "heroBaseActivityUIView", BarLoaders::Navigation);
 }
 
 void heroBaseActivityUI::onShowEvent(const tGameEventData& event) {

@@ -55,7 +55,7 @@ void FightResultUI::CareEvent() {
 }
 
 void FightResultUI::OnCreate() {
-    loadLayout<FightResultUIViewLoader>("FightResult.ccbi", "FightResultUIView");
+    loadLayout<FightResultUIViewLoader>("FightResult.ccbi", "FightResultUIView", BarLoaders::None);
 }
 
 void FightResultUIView::bind(Bindings& layout) {

@@ -85,7 +85,7 @@ void userLoginUI::CareEvent() {
 }
 
 void userLoginUI::OnCreate() {
-    loadLayout<userLoginUIViewLoader>("UserLogin.ccbi", "userLoginUIView");
+    loadLayout<userLoginUIViewLoader>("UserLogin.ccbi", "userLoginUIView", BarLoaders::None);
 }
 
 void userLoginUIView::bind(Bindings& layout) {

@@ -53,7 +53,7 @@ void HeroEquipUI::CareEvent() {
 }
 
 void HeroEquipUI::OnCreate() {
-    loadLayout<HeroEquipUIViewLoader>("HeroEquip.ccbi", "HeroEquipUIView");
+    loadLayout<HeroEquipUIViewLoader>("HeroEquip.ccbi", "HeroEquipUIView", BarLoaders::Navigation);
 }
 
 void HeroEquipUIView::bind(Bindings& layout) {

@@ -23,7 +23,7 @@ void HeroFightChooseUI::CareEvent() {
 }
 
 void HeroFightChooseUI::OnCreate() {
-    loadLayout<HeroFightChooseUIViewLoader>("HeroFightChoose.ccbi", "HeroFightChooseUIView");
+    loadLayout<HeroFightChooseUIViewLoader>("HeroFightChoose.ccbi", "HeroFightChooseUIView", BarLoaders::Navigation);
 }
 
 HeroFightChooseUIView::HeroFightChooseUIView()

@@ -61,7 +61,7 @@ void HeroInfoUI::CareEvent() {
 }
 
 void HeroInfoUI::OnCreate() {
-    loadLayout<HeroInfoUIViewLoader>("HeroInfo.ccbi", "HeroInfoUIView");
+    loadLayout<HeroInfoUIViewLoader>("HeroInfo.ccbi", "HeroInfoUIView", BarLoaders::Navigation);
 }
 
 void HeroInfoUIView::bind(Bindings& layout) {

@@ -42,7 +42,7 @@ void LoadDistributeUI::CareEvent() {
 }
 
 void LoadDistributeUI::OnCreate() {
-    loadLayout<LoadDistributeUIViewLoader>("LoadDistribute.ccbi", "LoadDistributeUIView");
+    loadLayout<LoadDistributeUIViewLoader>("LoadDistribute.ccbi", "LoadDistributeUIView", BarLoaders::Navigation);
 }
 
 void LoadDistributeUIView::bind(Bindings& layout) {

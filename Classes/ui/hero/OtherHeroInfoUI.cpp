@@ -46,7 +46,7 @@ void OtherHeroInfoUI::CareEvent() {
 }
 
 void OtherHeroInfoUI::OnCreate() {
-    loadLayout<OtherHeroInfoUIViewLoader>("OtherHeroInfo.ccbi", "OtherHeroInfoUIView");
+    loadLayout<OtherHeroInfoUIViewLoader>("OtherHeroInfo.ccbi", "OtherHeroInfoUIView", BarLoaders::None);
 }
 
 void OherHeroInfoUIView::bind(Bindings& layout) {

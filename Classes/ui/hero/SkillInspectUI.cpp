@@ -65,7 +65,7 @@ void SkillInspectUI::CareEvent() {
 }
 
 void SkillInspectUI::OnCreate() {
-    loadLayout<SkillInspectUIViewLoader>("SkillInspect.ccbi", "SkillInspectUIView");
+    loadLayout<SkillInspectUIViewLoader>("SkillInspect.ccbi", "SkillInspectUIView", BarLoaders::Navigation);
 }
 
 void SkillInspectUIView::bind(Bindings& layout) {

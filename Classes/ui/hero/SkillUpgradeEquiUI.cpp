@@ -26,7 +26,8 @@ void SkillUpgradeEquiUI::CareEvent() {
 }
 
 void SkillUpgradeEquiUI::OnCreate() {
-    loadLayout<SkillUpgradeEquiUIViewLoader>("SkillUpgradeChooseEqui.ccbi", "SkillUpgradeEquiUIView");
+    loadLayout<SkillUpgradeEquiUIViewLoader>("SkillUpgradeChooseEqui.ccbi", "SkillUpgradeEquiUIView",
+                                             BarLoaders::Navigation);
 }
 
 void SkillUpgradeEquiUIView::bind(Bindings& layout) {

@@ -60,7 +60,7 @@ void EquipmentAllUI::CareEvent() {
 }
 
 void EquipmentAllUI::OnCreate() {
-    loadLayout<EquipmentAllUIViewLoader>("EquipmentAll.ccbi", "EquipmentAllUIView");
+    loadLayout<EquipmentAllUIViewLoader>("EquipmentAll.ccbi", "EquipmentAllUIView", BarLoaders::Navigation);
 }
 
 void EquipmentAllUIView::bind(Bindings& layout) {

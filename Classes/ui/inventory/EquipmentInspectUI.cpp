@@ -58,7 +58,7 @@ void EquipmentInspectUI::CareEvent() {
 }
 
 void EquipmentInspectUI::OnCreate() {
-    loadLayout<EquipmentInspectUIViewLoader>("EquipmentInspect.ccbi", "EquipmentInspectUIView");
+    loadLayout<EquipmentInspectUIViewLoader>("EquipmentInspect.ccbi", "EquipmentInspectUIView", BarLoaders::Navigation);
 }
 
 void EquipmentInspectUIView::bind(Bindings& layout) {

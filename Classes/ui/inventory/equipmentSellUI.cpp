@@ -35,7 +35,7 @@ void equipmentSellUI::CareEvent() {
 }
 
 void equipmentSellUI::OnCreate() {
-    loadLayout<equipmentSellUIViewLoader>("EquipmentSell.ccbi", "equipmentSellUIView");
+    loadLayout<equipmentSellUIViewLoader>("EquipmentSell.ccbi", "equipmentSellUIView", BarLoaders::Navigation);
 }
 
 void equipmentSellUIView::bind(Bindings& layout) {

@@ -29,7 +29,7 @@ void ChatMessageUI::CareEvent() {
 }
 
 void ChatMessageUI::OnCreate() {
-    loadLayout<ChatMessageUIViewLoader>("ChatMessage.ccbi", "ChatMessageUIView");
+    loadLayout<ChatMessageUIViewLoader>("ChatMessage.ccbi", "ChatMessageUIView", BarLoaders::Navigation);
 }
 
 void ChatMessageUIView::bind(Bindings& layout) {

@@ -54,7 +54,7 @@ void MessageUI::CareEvent() {
 }
 
 void MessageUI::OnCreate() {
-    loadLayout<MessageUIViewLoader>("Message.ccbi", "MessageUIView");
+    loadLayout<MessageUIViewLoader>("Message.ccbi", "MessageUIView", BarLoaders::None);
 }
 
 void MessageUIView::bind(Bindings& layout) {

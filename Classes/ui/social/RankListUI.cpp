@@ -63,7 +63,7 @@ void RankListUI::CareEvent() {
 }
 
 void RankListUI::OnCreate() {
-    loadLayout<RankListUIViewLoader>("RankList.ccbi", "RankListUIView");
+    loadLayout<RankListUIViewLoader>("RankList.ccbi", "RankListUIView", BarLoaders::Navigation);
 }
 
 void RankListUIView::bind(Bindings& layout) {

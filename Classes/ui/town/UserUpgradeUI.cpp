@@ -20,7 +20,7 @@ void UserUpgradeUI::CareEvent() {
 }
 
 void UserUpgradeUI::OnCreate() {
-    loadLayout<UserUpgradeUIViewLoader>("UserUpgrade.ccbi", "UserUpgradeUIView");
+    loadLayout<UserUpgradeUIViewLoader>("UserUpgrade.ccbi", "UserUpgradeUIView", BarLoaders::Navigation);
 }
 
 void UserUpgradeUIView::bind(engine::Bindings& layout) {

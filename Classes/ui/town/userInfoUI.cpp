@@ -50,7 +50,7 @@ void userInfoUI::CareEvent() {
 }
 
 void userInfoUI::OnCreate() {
-    loadLayout<userInfoUIViewLoader>("UserInfo.ccbi", "userInfoUIView");
+    loadLayout<userInfoUIViewLoader>("UserInfo.ccbi", "userInfoUIView", BarLoaders::Navigation);
 }
 
 void userInfoUIView::bind(Bindings& layout) {
