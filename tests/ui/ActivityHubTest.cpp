@@ -14,10 +14,12 @@
 #include "data/object/ObjectManager.h"
 #include "data/object/PlayerData.h"
 #include "data/progress/GuideData.h"
+#include "engine/layout/LayoutReader.h"
 #include "framework/UI.h"
 #include "framework/UISystem.h"
 #include "framework/widget/ProgressView.h"
 #include "tests/support/SampleWorld.h"
+#include "tests/support/ServiceTest.h"
 #include "tests/support/VeteranTest.h"
 #include "ui/activity/cheeseActivityUI.h"
 
@@ -274,6 +276,32 @@ TEST_F(ActivityHubTest, TheAltarScreenChoosesAnAltarAndCloses) {
     ASSERT_FALSE(gifts.empty());
     EXPECT_THAT(play("texts"), HasSubstr("\n" + gifts + "\n"));
     play("tap onClose\n expect not AltarUI\n expect MainPageUI");
+}
+
+// Each member takes only a node of its own kind: another kind is reported and leaves the page's own stand-in.
+TEST_F(ServiceTest, TheHubTakesForEachMemberOnlyANodeOfItsKind) {
+    struct Case {
+        std::string_view element;
+        std::string_view name;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"sprite", "mTowerText1", true},      {"label", "mTowerText1", false}, {"button", "mCreepBtn2", true},
+        {"sprite", "mCreepBtn2", false},      {"button", "mMenuNoon", true},   {"node", "mMenuNoon", false},
+        {"sprite", "mProgressPos", true},     {"node", "mProgressPos", false}, {"node", "mHeroImagePos", false},
+        {"node", "mGoddessSkillPos1", false}, {"node", "mShakeStamp", false},  {"node", "mShakeSprite", false},
+        {"sprite", "mNodePosTower", true},    {"label", "mNodeMorning", true},
+    };
+    for (const auto& [element, name, taken] : cases) {
+        missing.clear();
+        pack.write("Hub.ccbi", engine::concat("<layout class=\"cheeseActivityUIView\"><", element, " name=\"", name,
+                                              "\"/></layout>"));
+        engine::LayoutReader reader;
+        reader.registerLoader("cheeseActivityUIView", &cheeseActivityUIViewLoader::create);
+        const engine::RefPtr<engine::Node> hub = reader.read("Hub.ccbi");
+        ASSERT_NE(hub, nullptr);
+        EXPECT_EQ(std::ranges::find(missing, name) == missing.end(), taken) << element << " " << name;
+    }
 }
 
 }  // namespace

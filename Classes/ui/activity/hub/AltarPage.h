@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "data/activity/HeroAltarData.h"
+#include "engine/draw/Sprite.h"
 #include "engine/widget/MenuItem.h"
 #include "ui/activity/hub/ActivityPage.h"
 
@@ -30,7 +31,7 @@ private:
     engine::RefPtr<engine::Node> mNodePosAltar;
     std::array<engine::RefPtr<engine::MenuItem>, kAltars> mHeroAltar;
     engine::RefPtr<engine::MenuItem> mAltarBigIcon;
-    engine::RefPtr<engine::Node> mProgressPos;
+    engine::RefPtr<engine::Sprite> mProgressPos;
     engine::RefPtr<engine::SystemLabel> mUseStoneNum;
     engine::RefPtr<engine::SystemLabel> mCurStoneNum;
     std::array<engine::RefPtr<engine::SystemLabel>, 4> mAltarEquip;

@@ -24,15 +24,15 @@ private:
     void showStamp();
 
     engine::RefPtr<engine::Node> mGoddessInfo;
-    engine::RefPtr<engine::Node> mHeroImagePos;
+    engine::RefPtr<engine::Sprite> mHeroImagePos;
     engine::RefPtr<engine::Sprite> mHeroColor;
     engine::RefPtr<engine::BitmapLabel> mHeroDesc;
     engine::RefPtr<engine::BitmapLabel> mHeroHP;
     engine::RefPtr<engine::BitmapLabel> mHeroMP;
-    std::array<engine::RefPtr<engine::Node>, kMaxHeroSkills> mGoddessSkillPos;
+    std::array<engine::RefPtr<engine::Sprite>, kMaxHeroSkills> mGoddessSkillPos;
     std::array<engine::RefPtr<engine::BitmapLabel>, kMaxHeroSkills> mSkillText;
     std::array<engine::RefPtr<engine::SystemLabel>, kMaxHeroSkills> mGoddessSkill;
-    engine::RefPtr<engine::Node> mShakeStamp;
+    engine::RefPtr<engine::Sprite> mShakeStamp;
     engine::RefPtr<engine::Sprite> mGoddessJoin;
     std::array<engine::RefPtr<engine::MenuItem>, 2> mShakeGoddess;
 

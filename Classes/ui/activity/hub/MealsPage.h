@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/draw/Sprite.h"
+#include "engine/widget/MenuItem.h"
 #include "ui/activity/hub/ActivityPage.h"
 
 class HuoDong;
@@ -22,7 +23,7 @@ private:
         engine::RefPtr<engine::Sprite> statePicture;
         engine::RefPtr<engine::Node> closedMark;
         engine::RefPtr<engine::Sprite> openMark;
-        engine::RefPtr<engine::Node> button;
+        engine::RefPtr<engine::MenuItem> button;
         bool served = false;
 
         void show(const HuoDong& meal);

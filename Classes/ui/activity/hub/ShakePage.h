@@ -30,7 +30,7 @@ private:
     engine::RefPtr<engine::Node> mNodePosShake;
     engine::RefPtr<engine::Sprite> mShakeTitle;
     engine::RefPtr<engine::Node> mShakeIntroduce;
-    engine::RefPtr<engine::Node> mShakeSprite;
+    engine::RefPtr<engine::Sprite> mShakeSprite;
     engine::RefPtr<engine::BitmapLabel> mShakeTime;
     engine::RefPtr<engine::BitmapLabel> mShakeCount;
     engine::RefPtr<engine::Node> mShakePopu;

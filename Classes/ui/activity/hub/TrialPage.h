@@ -7,6 +7,8 @@
 #include "data/FightKind.h"
 #include "data/activity/HuoDong.h"
 #include "engine/draw/BitmapLabel.h"
+#include "engine/draw/Sprite.h"
+#include "engine/widget/MenuItem.h"
 #include "ui/activity/hub/ActivityPage.h"
 
 enum class Text : int;
@@ -32,8 +34,8 @@ public:
 
 private:
     struct Stage {
-        engine::RefPtr<engine::Node> button;
-        engine::RefPtr<engine::Node> picture;
+        engine::RefPtr<engine::MenuItem> button;
+        engine::RefPtr<engine::Sprite> picture;
         engine::RefPtr<engine::SystemLabel> hours;
         engine::RefPtr<engine::BitmapLabel> tries;
 
