@@ -143,6 +143,33 @@ TEST_F(Social, AnEmptyMailBoxShowsNothingButItsTabsAndButtons) {
     }
 }
 
+// An hour of seven digits has the digits of its seconds last, where the row and the open letter drop them.
+TEST_F(Social, AMailsTimeIsShownWithoutTheLastThreeCharactersOfItsHour) {
+    const std::pair<int, std::string> cases[] = {{93005, "2025/01/06 09:30"}, {1234567, "2025/01/06 12:34:"}};
+    play("tap onChart\nuntil MessageUI");
+    for (const auto& [time, shown] : cases) {
+        MailBoxData box;
+        Mail& mail = box.mails.emplace_back();
+        mail.type = MailType::System;
+        mail.date = 20250106;
+        mail.time = time;
+        mail.title = "Timed";
+        deliver(box);
+        play("wait 0.1");
+        std::vector<const engine::SystemLabel*> times;
+        collectLabels(*engine::Director::instance().runningScene(), "2025/01/06", times);
+        ASSERT_EQ(times.size(), 1U) << time;
+        EXPECT_EQ(times.front()->text(), shown);
+
+        play("tap \"Timed\"\nwait 0.5");
+        times.clear();
+        collectLabels(*engine::Director::instance().runningScene(), "2025/01/06", times);
+        ASSERT_EQ(times.size(), 2U) << time;
+        EXPECT_EQ(times.back()->text(), shown);
+        play("tap onButtonMsgClose");
+    }
+}
+
 TEST_F(Social, ARowOfAReplacedMailBoxDeletesNothing) {
     play("tap onChart");
     const int letters = mailData().getMailNum();

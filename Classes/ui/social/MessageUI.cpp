@@ -40,10 +40,11 @@ std::optional<Tab> tabOf(const Message& mail) {
     }
 }
 
-// To the minute.
+// To the minute: the hour's seconds are its last three characters.
 std::string timeOf(const Message& mail) {
-    const std::string hour = mail.getDateHour();
-    return concat(mail.getDate(), " ", hour.substr(0, hour.rfind(':')));
+    std::string hour = mail.getDateHour();
+    hour.resize(hour.size() - std::min<std::size_t>(hour.size(), 3));
+    return concat(mail.getDate(), " ", hour);
 }
 
 }  // namespace
@@ -140,8 +141,9 @@ void MessageUIView::addRowButtons(Node* rows, Menu* menu, Message& mail, Point a
         addButton(menu, "mail_del.png", place, listAction(std::move(action)));
         addText(rows, langText(caption), place, {.size = 24 * widthScale(), .z = kCaptionDepth});
     };
-    addLabelledButton(Text::Delete, mTab == Tab::Friends ? 0.05f : 0, [handle] { onButtonMsgDelete(handle); });
-    if (mail.CanRevenge()) addLabelledButton(Text::Revenge, -0.015f, [handle] { onButtonMsgRevenge(handle); });
+    const bool raids = mTab == Tab::Friends;
+    addLabelledButton(Text::Delete, raids ? 0.05f : 0, [handle] { onButtonMsgDelete(handle); });
+    if (raids && mail.CanRevenge()) addLabelledButton(Text::Revenge, -0.015f, [handle] { onButtonMsgRevenge(handle); });
 
     // It reaches under the buttons, which come first for having been added first.
     addButton(menu, "n_op_0.png", at, listAction([this, handle] { __openMessage(handle); }), {.anchor = anchor::kLeft})
