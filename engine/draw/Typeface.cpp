@@ -21,10 +21,12 @@ constexpr int kRulerSize = 512;
 // Sizes are whole points, so a fractional size in pixels is one point at a resolution to match.
 constexpr float kPointsPerInch = 72;
 constexpr std::size_t kMostPens = 32;
-// Some hundred kilobytes of measured text, and a few megabytes of painted lines. Each is forgotten all at once when
-// it would hold more.
-constexpr std::size_t kMostWidths = 8192;
+// What the measured and the painted lines may take, with their texts, their pixels and about what the table spends on
+// each; each is forgotten all at once when it would take more. Text is counted in bytes, not lines, since a label that
+// breaks a long paragraph measures it whole and then start after start of it.
+constexpr std::size_t kMostMeasuredBytes = 1 << 20;
 constexpr std::size_t kMostPaintedBytes = 4 << 20;
+constexpr std::size_t kBytesPerEntry = 64;
 constexpr float kStandInWidth = 0.55f;
 constexpr float kStandInHeight = 1.15f;
 
@@ -97,7 +99,12 @@ TTF_Font* Typeface::open() const {
 float Typeface::widthOf(std::string_view line) const {
     if (!mRuler) return kStandInWidth * static_cast<float>(utf8::length(line));
     if (const auto known = mWidths.find(line); known != mWidths.end()) return known->second;
-    if (mWidths.size() >= kMostWidths) mWidths.clear();
+    const std::size_t bytes = line.size() + kBytesPerEntry;
+    if (mMeasuredBytes + bytes > kMostMeasuredBytes) {
+        mWidths.clear();
+        mMeasuredBytes = 0;
+    }
+    mMeasuredBytes += bytes;
     std::string text(line);
     int width = 0;
     TTF_SizeUTF8(mRuler, text.c_str(), &width, nullptr);
@@ -158,11 +165,12 @@ const Typeface::Letters* Typeface::lettersOf(const std::string& line) {
         for (int column = 0; column < surface->w; ++column) to[column] = from[column * 4];
     }
 
-    if (mPaintedBytes + letters.alpha.size() > kMostPaintedBytes) {
+    const std::size_t bytes = key.size() + letters.alpha.size() + kBytesPerEntry;
+    if (mPaintedBytes + bytes > kMostPaintedBytes) {
         mPainted.clear();
         mPaintedBytes = 0;
     }
-    mPaintedBytes += letters.alpha.size();
+    mPaintedBytes += bytes;
     return &mPainted.emplace(std::move(key), std::move(letters)).first->second;
 }
 

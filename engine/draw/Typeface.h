@@ -1,4 +1,5 @@
 // An outline font. The pack's fonts.xml says which file a font name stands for; a name it lacks gets its first font.
+// Used on the render thread only: even measuring fills its remembered widths.
 #pragma once
 
 #include <array>
@@ -65,6 +66,7 @@ private:
     std::string mFileContent;
     TTF_Font* mRuler = nullptr;
     mutable std::unordered_map<std::string, float, TextHash, std::equal_to<>> mWidths;
+    mutable std::size_t mMeasuredBytes = 0;
     // The one in use is the last.
     std::vector<Pen> mPens;
     // By the pen's settings and the line.
