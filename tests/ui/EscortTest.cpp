@@ -48,11 +48,11 @@ class EscortTest : public VeteranTest {
 protected:
     void openRoad() { play("tap onNavg3\n wait 0.5\n tap n_qujing_icon.png\n tap onButtonYaYun\n until EscortWoodUI"); }
 
-    // The road is built anew five times a second, and a press that outlasts its envoy's button is lost.
-    void tapAtOnce(const std::string& target) { tapAtOnce(placeOf(target)); }
-    void tapAtOnce(engine::Point point) {
+    // A tap as the driver makes it, at a point that no target names.
+    void tapAt(engine::Point point) {
         auto& finger = engine::TouchDispatcher::instance();
         finger.touchBegan(point);
+        play("wait 0.05");
         finger.touchEnded(point);
         play("wait 0.3");
     }
@@ -121,7 +121,7 @@ TEST_F(EscortPageTest, HidesTheHeroesAndTheButtonWithoutTheHeroesTable) {
     play("expect not mYaYunBtn\n expect not mHero1\n expect not mHero5");
 }
 
-TEST_F(EscortTest, APressLastsNoLongerThanTheRoadAndARobNoLongerThanItsEscort) {
+TEST_F(EscortTest, APressOutlastsTheRoadsRefreshesButNotItsEscort) {
     openRoad();
     play("tap onButtonFighter");
     auto& finger = engine::TouchDispatcher::instance();
@@ -129,9 +129,6 @@ TEST_F(EscortTest, APressLastsNoLongerThanTheRoadAndARobNoLongerThanItsEscort) {
     finger.touchBegan(pegasus);
     play("wait 1");
     finger.touchEnded(pegasus);
-    play("expect not mNodeshiZheXinxi");
-
-    tapAtOnce(pegasus);
     const std::string warden = "expect \"Warden: " + onlyPegasus().ownerName + "\"";
     play(warden);
 
@@ -155,7 +152,7 @@ TEST_F(EscortTest, AnEnvoyClimbsItsLaneAndLeavesItsPanelOpenOnArrival) {
     EXPECT_FLOAT_EQ(after.x, 570);
     EXPECT_GT(after.y, before.y);
 
-    tapAtOnce("envoy_road_5.png");
+    play("tap envoy_road_5.png");
     const std::string warden = "expect \"Warden: " + onlyPegasus().ownerName + "\"";
     play(warden + "\n until not envoy_road_5.png 3");
     pushEvent(GAME_EVNET_LVL_ESCORTWOOD_UPDATA);
@@ -164,13 +161,11 @@ TEST_F(EscortTest, AnEnvoyClimbsItsLaneAndLeavesItsPanelOpenOnArrival) {
 
 TEST_F(EscortTest, ATapOnAnEnvoyBehindTheOpenPanelTurnsThePanelToIt) {
     openRoad();
-    play("tap onButtonFighter");
-    tapAtOnce("envoy_road_1.png");
+    play("tap onButtonFighter\n tap envoy_road_1.png");
     const engine::Point panel = placeOf("mNodeshiZheXinxi");
     const engine::Point elephant = placeOf("envoy_road_4.png");
     ASSERT_LT((elephant - panel).length(), 200);
-    tapAtOnce(elephant);
-    play("expect \"Warden: " + onlyEnvoy(4).ownerName + "\"");
+    play("tap envoy_road_4.png\n expect \"Warden: " + onlyEnvoy(4).ownerName + "\"");
     play("tap onShiZheLJCancel\n expect not mNodeshiZheXinxi");
 }
 
@@ -186,7 +181,7 @@ TEST_F(EscortTest, ATapOnAnEnvoyBesideTheGuardsClosesThemAndHidesNothingElse) {
         return at.x < board.x - 180 && std::abs(at.y - board.y) < 180;
     });
     ASSERT_NE(beside, envoys.end());
-    tapAtOnce((*beside)->worldBox().center());
+    tapAt((*beside)->worldBox().center());
     play("expect mNodeshiZheXinxi\n expect not mNodeBuZhen");
     EXPECT_FALSE(dynamic_cast<EscortWoodUI&>(*UISystem::GetSingleton()->getCurrentHanlerUi()).formationOpen);
 
@@ -194,7 +189,7 @@ TEST_F(EscortTest, ATapOnAnEnvoyBesideTheGuardsClosesThemAndHidesNothingElse) {
     const engine::Point rob = placeOf("onShiZheLJBtn");
     play("tap onButtonBuzhen\n expect mNodeBuZhen\n expect mNodeshiZheXinxi");
     EXPECT_THAT(play("targets"), Not(HasSubstr("onShiZheLJ")));
-    tapAtOnce(rob);
+    tapAt(rob);
     EXPECT_NE(dataPool().m_FightKind, FightKind::Escort);
 }
 
@@ -202,14 +197,13 @@ TEST_F(EscortTest, TheOwnEscortAndARobberyTooManyAreNotFought) {
     openRoad();
     play(R"(tap onButtonFighter
             tap onButtonYaYun
-            tap onButtonStartYaYun)");
-    tapAtOnce("envoy_road_1.png#3");
-    play("expect \"Warden: Rowan\"\n tap onShiZheLJBtn");
+            tap onButtonStartYaYun
+            tap envoy_road_1.png#3
+            expect "Warden: Rowan"
+            tap onShiZheLJBtn)");
 
     quJingData().robsLeft = 0;
-    play("tap onShiZheLJCancel");
-    tapAtOnce("envoy_road_5.png");
-    play("tap onShiZheLJBtn\n expect \"No ambushes left today.\"");
+    play("tap onShiZheLJCancel\n tap envoy_road_5.png\n tap onShiZheLJBtn\n expect \"No ambushes left today.\"");
     EXPECT_NE(dataPool().m_FightKind, FightKind::Escort);
 }
 

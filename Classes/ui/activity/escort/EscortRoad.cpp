@@ -26,25 +26,38 @@ void EscortRoad::attach(Node* road, std::function<void(X_GUID)> onTap) {
 }
 
 void EscortRoad::show(const std::vector<QuJingPlayerData*>& escorts, const QuJingPlayerData* own) {
-    mRoad->removeAllChildren();
-    for (std::size_t slot = 0; slot < escorts.size(); ++slot) {
-        if (const QuJingPlayerData* escort = escorts[slot]) addEnvoy(slot, *escort, escort == own);
+    discard(mOwnFlag);
+    mTravellers.resize(std::max(mTravellers.size(), escorts.size()));
+    for (std::size_t slot = 0; slot < mTravellers.size(); ++slot) {
+        Traveller& traveller = mTravellers[slot];
+        const QuJingPlayerData* escort = slot < escorts.size() ? escorts[slot] : nullptr;
+        if (!escort) {
+            discard(traveller.button);
+            continue;
+        }
+        if (!traveller.button || traveller.owner != escort->owner || traveller.envoyId != escort->envoyId) {
+            replaceButton(traveller, *escort);
+        }
+
+        const Point place = placeOf(slot, *escort);
+        const bool visible = mShowsLowestEnvoys || escort->envoyId != kLowestEnvoy;
+        const int layer = static_cast<int>(slot);
+        traveller.button->setPosition(place);
+        traveller.button->setVisible(visible);
+        traveller.button->setZOrder(layer);
+        if (escort == own && visible) {
+            mOwnFlag = addPicture(mRoad, "n_qj_selfflag.png", place + Point{kReach, -kReach},
+                                  {.anchor = anchor::kBottomRight, .z = layer});
+        }
     }
 }
 
-void EscortRoad::addEnvoy(std::size_t slot, const QuJingPlayerData& escort, bool isOwn) {
+void EscortRoad::replaceButton(Traveller& traveller, const QuJingPlayerData& escort) {
+    discard(traveller.button);
     const Row envoy = QuJingData::getTableDataById(escort.envoyId);
     auto* button = TouchButtonEx::create(hasPicture(envoy) ? envoy.text(QuJing::RoadPicture) : kUnknownEnvoyPicture,
                                          [onTap = mOnTap, owner = escort.owner] { onTap(owner); });
-    const Point place = placeOf(slot, escort);
-    const bool visible = mShowsLowestEnvoys || escort.envoyId != kLowestEnvoy;
-    button->setPosition(place);
-    button->setVisible(visible);
-    mRoad->addChild(button);
-    if (isOwn) {
-        addPicture(mRoad, "n_qj_selfflag.png", place + Point{kReach, -kReach}, {.anchor = anchor::kBottomRight})
-            ->setVisible(visible);
-    }
+    traveller = {escort.owner, escort.envoyId, mRoad->addChild(button)};
 }
 
 Point EscortRoad::placeOf(std::size_t slot, const QuJingPlayerData& escort) const {

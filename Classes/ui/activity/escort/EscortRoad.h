@@ -1,4 +1,5 @@
-// The envoys under way, each climbing its lane as its time runs out. The road is built anew at every refresh.
+// The envoys under way, each climbing its lane as its time runs out. An envoy keeps its button from one refresh to the
+// next, so that a finger resting on it is not shaken off.
 #pragma once
 
 #include <functional>
@@ -19,10 +20,18 @@ public:
     void toggleLowestEnvoys() { mShowsLowestEnvoys = !mShowsLowestEnvoys; }
 
 private:
-    void addEnvoy(std::size_t slot, const QuJingPlayerData& escort, bool isOwn);
+    struct Traveller {
+        X_GUID owner;
+        int envoyId = -1;
+        engine::RefPtr<engine::Node> button;
+    };
+
+    void replaceButton(Traveller& traveller, const QuJingPlayerData& escort);
     engine::Point placeOf(std::size_t slot, const QuJingPlayerData& escort) const;
 
     engine::RefPtr<engine::Node> mRoad;
     std::function<void(X_GUID)> mOnTap;
+    std::vector<Traveller> mTravellers;
+    engine::RefPtr<engine::Node> mOwnFlag;
     bool mShowsLowestEnvoys = true;
 };
