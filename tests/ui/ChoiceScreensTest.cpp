@@ -12,14 +12,22 @@
 #include "data/object/ObjectSkill.h"
 #include "data/object/PlayerData.h"
 #include "engine/base/Log.h"
+#include "framework/BaseView.h"
+#include "framework/Palette.h"
+#include "framework/UI.h"
 #include "framework/UISystem.h"
+#include "tests/support/SceneSearch.h"
 #include "tests/support/VeteranTest.h"
 #include "ui/hero/BookChoice.h"
 
 namespace {
 
 using engine::concat;
+using testing::AllOf;
+using testing::Each;
 using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
 
 constexpr auto kHeroList = EM_HERO_CONTAINER_TYPE::HeroList;
 constexpr auto kItemBag = EM_ITEM_CONTAINER_TYPE::ItemBag;
@@ -114,6 +122,14 @@ TEST_F(ChoiceScreens, WithoutSparePointsAHeavyPieceLeadsToTheTraining) {
             expect onButtonBear)");
 }
 
+TEST_F(ChoiceScreens, PiecesTooHeavyToWearAreDimmedWithoutTheirFrames) {
+    ownPlayer().getHero(0)->SetBearPoint(10);
+    open(GAME_EVENT_HERO_EQUI_SHOW, ownPlayer().getHero(0));
+    const BaseView* front = UISystem::GetSingleton()->getCurrentHanlerUi()->view();
+    EXPECT_THAT(tintsOfMarksOn({"equipmentBK.png"}, palette::kDimmed, *front),
+                AllOf(Not(IsEmpty()), Each(palette::kWhite)));
+}
+
 TEST_F(ChoiceScreens, TicksOnPiecesThatAreGoneAreNotSentAsTakingThemOff) {
     ObjectHero* hero = ownPlayer().getHero(0);
     open(GAME_EVENT_HERO_EQUI_SHOW, hero);
@@ -122,7 +138,7 @@ TEST_F(ChoiceScreens, TicksOnPiecesThatAreGoneAreNotSentAsTakingThemOff) {
     play(R"(tap n_dailog_ok.png
             tap gear_5_1.png
             tap onButtonOK
-            expect "Nothing to wear"
+            expect "0/6"
             tap onButtonOK
             expect not HeroEquipUI)");
 }

@@ -14,7 +14,6 @@
 #include "framework/dialog/ModalDialogView.h"
 #include "framework/guide/guidelinesLayer.h"
 #include "net/SendLogicPacket.h"
-#include "ui/element/HeroHead.h"
 #include "ui/element/ItemIcon.h"
 #include "ui/element/Navigation.h"
 
@@ -60,9 +59,7 @@ void HeroEquipUIView::bind(Bindings& layout) {
     layout.member("mHeroName", mHeroName);
     layout.member("mEquiNum", mEquiNum);
     layout.member("mEquiBear", mEquiBear);
-    layout.member("mHeroIconPos", mHeroIconPos);
     layout.member("mSelEquipNode", mSelEquipNode);
-    layout.member("mNoEquipment", mNoEquipment);
     layout.member("mRecmdEquipNode", mRecmdEquipNode);
     layout.member("mChangeText", mChangeText);
     layout.members("mRecmt", mRecmt, 0);
@@ -87,10 +84,8 @@ void HeroEquipUIView::startAfresh() {
 
     mHeroName->setText(mHero ? mHero->GetName() : "");
     mHeroName->setColor(palette::kGreen);
-    if (mHero) addHeroHead(mContent, *mHero, mHeroIconPos->position(), mHeroIconPos->scaleX());
     updateEquipInfo();
 
-    mNoEquipment->setVisible(mChoice.size() == 0);
     mGrid = mContent->addChild(
         PagedGrid::create(kGrid, mChoice.size(), [this](const PagedGrid::Cell& cell) { addPiece(cell); }));
     showRecommendations(false);
@@ -103,7 +98,7 @@ void HeroEquipUIView::addPiece(const PagedGrid::Cell& cell) {
     const bool dimmed = !checked && (mChoice.isTooHeavy(*piece) || mChoice.isUniqued(*piece));
     addItemButton(cell.menu, *piece, cell.at,
                   [this, entry = cell.index](Item*) { itemInfoCallBack(mChoice.itemAt(entry)); },
-                  {.scale = 0.85f, .frameScale = 1, .dimmed = dimmed, .badgeLayer = cell.page});
+                  {.scale = 0.85f, .dimmed = dimmed, .badgeLayer = cell.page});
 
     const int overMenu = cell.menu->zOrder() + 1;
     if (checked) addPicture(cell.page, "check.png", cell.at, {.scale = 0.7f, .z = overMenu});
@@ -111,6 +106,8 @@ void HeroEquipUIView::addPiece(const PagedGrid::Cell& cell) {
         addPicture(cell.page, "n_equip_bind.png", cell.at + Point{-0.4f, 0.4f} * kIconSize, {.z = overMenu})
             ->setColor(dimmed ? palette::kDimmed : palette::kWhite);
     }
+    // The frame lies on the page, out of the tint of a piece that can't be worn.
+    addPicture(cell.page, "equipmentBK.png", cell.at, {.z = overMenu});
 }
 
 void HeroEquipUIView::updateEquipInfo() {

@@ -46,9 +46,7 @@ private:
     engine::RefPtr<engine::BitmapLabel> mHeroName;
     engine::RefPtr<engine::BitmapLabel> mEquiNum;
     engine::RefPtr<engine::BitmapLabel> mEquiBear;
-    engine::RefPtr<engine::Node> mHeroIconPos;
     engine::RefPtr<engine::Node> mSelEquipNode;
-    engine::RefPtr<engine::Node> mNoEquipment;
     engine::RefPtr<engine::Node> mRecmdEquipNode;
     engine::RefPtr<engine::Sprite> mChangeText;
     std::array<engine::RefPtr<engine::MenuItem>, std::tuple_size_v<HeroUpgrade::Recommendation>> mRecmt;
