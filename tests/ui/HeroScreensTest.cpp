@@ -1,4 +1,5 @@
 #include <cstddef>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -18,6 +19,9 @@
 #include "data/object/PlayerData.h"
 #include "data/rules/GameHelper.h"
 #include "engine/base/Log.h"
+#include "engine/draw/BitmapLabel.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "framework/Palette.h"
 #include "framework/UI.h"
 #include "framework/UISystem.h"
@@ -48,6 +52,22 @@ LitDot litDot() {
         if (other->position().x < lit.front()->position().x) ++dot.first;
     }
     return dot;
+}
+
+// The green figures that stand on their own, such as the skills' levels, leaving out the values' bonuses.
+void collectGreenFigures(const engine::Node& node, std::vector<std::string>& found) {
+    if (!node.isVisible()) return;
+    const auto* label = dynamic_cast<const engine::BitmapLabel*>(&node);
+    if (label && label->fontFile() == "n_largeGreen.fnt" && !label->text().starts_with('+')) {
+        found.push_back(label->text());
+    }
+    for (const auto& child : node.children()) collectGreenFigures(*child, found);
+}
+
+std::vector<std::string> greenFigures() {
+    std::vector<std::string> found;
+    collectGreenFigures(*engine::Director::instance().runningScene(), found);
+    return found;
 }
 
 class HeroScreens : public VeteranTest {
@@ -246,6 +266,19 @@ TEST_F(HeroScreens, SomeListsShowHeadsWithoutABase) {
             tap HeroInfoText.png
             until OtherHeroInfoUI
             expect not n_pos_back_.png)");
+}
+
+TEST_F(HeroScreens, ASkillSlotThatEmptiesShowsNoLevel) {
+    ObjectHero* hero = ownPlayer().getHero(0);
+    ASSERT_GE(hero->GetLevel(), ObjectHero::kSecondSkillLevel);
+    open(GAME_EVENT_HEROINFO_SHOW, hero);
+    const std::vector<std::string> levels = greenFigures();
+    ASSERT_EQ(levels.size(), 2U);
+
+    hero->SetSkill(1, -1);
+    pushEvent(GAME_EVENT_HEROINFO_UPDATA);
+    play("wait 0.3");
+    EXPECT_THAT(greenFigures(), ElementsAre(levels.front()));
 }
 
 TEST_F(HeroScreens, OnlyAnOwnHeroCanBeWorkedOn) {

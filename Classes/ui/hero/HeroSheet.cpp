@@ -84,6 +84,8 @@ void HeroSheet::addEquipment(Menu* menu, ItemEquip* item, Point at) {
 void HeroSheet::addSkill(Menu* menu, const ObjectHero& hero, int slot) {
     ObjectSkill* skill = hero.GetSkill(slot);
     mSkillText[slot]->setVisible(skill != nullptr);
+    // A slot without a skill shows no level left from the hero before.
+    if (mSkillLevels[slot]) mSkillLevels[slot]->setVisible(false);
     if (!skill) return;
 
     const auto tapped = [this, handle = Handle(skill)] { mOptions.skillTapped(handle); };
@@ -94,6 +96,15 @@ void HeroSheet::addSkill(Menu* menu, const ObjectHero& hero, int slot) {
         return;
     }
     mSkillText[slot]->setText(skill->GetName());
-    addGreenValue(mContent, std::to_string(skill->GetLevel()),
-                  button->position() + button->contentSize().at(0.4f, -0.4f), anchor::kCenter, menu->zOrder() + 1);
+    showSkillLevel(slot, *skill, *button, menu->zOrder() + 1);
+}
+
+void HeroSheet::showSkillLevel(int slot, const ObjectSkill& skill, const MenuItem& button, int z) {
+    RefPtr<BitmapLabel>& label = mSkillLevels[slot];
+    if (!label) {
+        const Point at = button.position() + button.contentSize().at(0.4f, -0.4f);
+        label = addGreenValue(mContent->parent(), "", at, anchor::kCenter, z);
+    }
+    label->setText(std::to_string(skill.GetLevel()));
+    label->setVisible(true);
 }

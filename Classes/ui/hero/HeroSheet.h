@@ -32,6 +32,7 @@ private:
     void showTitle(const ObjectHero& hero);
     void addEquipment(engine::Menu* menu, ItemEquip* item, engine::Point at);
     void addSkill(engine::Menu* menu, const ObjectHero& hero, int slot);
+    void showSkillLevel(int slot, const ObjectSkill& skill, const engine::MenuItem& button, int z);
 
     std::array<engine::RefPtr<engine::Sprite>, ObjectHero::kEquipSlots> mEquipmentPos;
     std::array<engine::RefPtr<engine::Sprite>, ObjectHero::kSkillSlots> mSkillPos;
@@ -47,4 +48,6 @@ private:
     Options mOptions;
     engine::RefPtr<engine::Node> mContent;
     engine::RefPtr<engine::Sprite> mGrade;
+    // Made when first needed, beside the content rather than in it, and kept from one hero to the next.
+    std::array<engine::RefPtr<engine::BitmapLabel>, ObjectHero::kSkillSlots> mSkillLevels;
 };
