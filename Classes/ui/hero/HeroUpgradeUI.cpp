@@ -28,6 +28,8 @@ constexpr PagedGrid::Shape kGrid{.corner = {0.14f, 0.238f},
                                  .step = {0.138f, 0.11f},
                                  .dots = 0.238f};
 
+constexpr int kCheckZ = 10;
+
 float percentOf(const ObjectHero& hero, ExperienceChoice::Progress progress) {
     return static_cast<float>(progress.exp) * 100 / static_cast<float>(hero.GetMaxExpWithLevel(progress.level));
 }
@@ -55,7 +57,6 @@ void HeroUpgradeUIView::bind(Bindings& layout) {
     layout.member("mLoadNum", mLoadNum);
     layout.member("mHeroIconPos", mHeroIconPos);
     layout.member("mProgressPos", mProgressPos);
-    layout.member("mNoCards", mNoCards);
     layout.member("mBloodNum", mValues.hp);
     layout.member("mMagicNum", mValues.mp);
     layout.member("mAttackNum", mValues.attack);
@@ -91,7 +92,6 @@ void HeroUpgradeUIView::startAfresh() {
     mLoadNum->setText("");
     if (mHero) showHero(*mHero);
 
-    mNoCards->setVisible(mHero && mChoice.size() == 0);
     mGrid = mContent->addChild(
         PagedGrid::create(kGrid, mChoice.size(), [this](const PagedGrid::Cell& cell) { addEntry(cell); }));
 }
@@ -109,6 +109,7 @@ void HeroUpgradeUIView::showHero(const ObjectHero& hero) {
 
 void HeroUpgradeUIView::showLevel(int level) {
     mHeroInfo->setText(concat(langText(Text::Level), " ", level, " ", mHero->GetName()));
+    mHeroInfo->setZOrder(mProgressPos->zOrder() + 1);
 }
 
 void HeroUpgradeUIView::addEntry(const PagedGrid::Cell& cell) {
@@ -117,7 +118,7 @@ void HeroUpgradeUIView::addEntry(const PagedGrid::Cell& cell) {
     addItemButton(cell.menu, *item, cell.at, [this, entry = cell.index](Item*) { itemInfoCallBack(entry); },
                   {.frameScale = kRoomyFrame});
     if (mChoice.isPicked(cell.index)) {
-        addPicture(cell.page, "check.png", cell.at, {.scale = 0.7f, .z = cell.menu->zOrder() + 1});
+        addPicture(cell.page, "check.png", cell.at, {.scale = 0.7f, .z = kCheckZ});
     }
 }
 

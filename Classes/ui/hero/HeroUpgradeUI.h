@@ -39,7 +39,6 @@ private:
     engine::RefPtr<engine::BitmapLabel> mLoadNum;
     engine::RefPtr<engine::Sprite> mHeroIconPos;
     engine::RefPtr<engine::Sprite> mProgressPos;
-    engine::RefPtr<engine::Node> mNoCards;
     HeroValuePanel mValues;
 
     Handle<ObjectHero> mHero;
