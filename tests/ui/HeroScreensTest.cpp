@@ -211,6 +211,15 @@ TEST_F(HeroScreens, AScreenWithoutItsHeroIsHarmlessAndCloses) {
     }
 }
 
+TEST_F(HeroScreens, ARedrawWithoutAHeroKeepsTheHeroShownAndItsButtons) {
+    ObjectHero* hero = ownPlayer().getHero(0);
+    open(GAME_EVENT_HEROINFO_SHOW, hero);
+    dataPool().m_pSelectHero = nullptr;
+    pushEvent(GAME_EVENT_HEROINFO_UPDATA);
+    play(concat("wait 0.3\nexpect \"", hero->GetName(), "\"\ntap onButtonHeroPromote\nexpect HeroUpgradeUI"));
+    EXPECT_EQ(dataPool().m_pSelectHero, hero);
+}
+
 TEST_F(HeroScreens, AListedHeroWhoIsGoneOpensNothing) {
     open(GAME_EVENT_TEAMLIST_SHOW, nullptr);
     ownPlayer().Del_Hero(0, kHeroList, true);

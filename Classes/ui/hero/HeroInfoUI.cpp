@@ -85,11 +85,11 @@ void HeroInfoUIView::onNodeLoaded() {
 }
 
 void HeroInfoUIView::onDataUpdate(bool redraw) {
-    if (!redraw) return;
+    // Without a hero to show, what is shown stays as it is.
+    if (!redraw || !dataPool().m_pSelectHero) return;
     mHero = dataPool().m_pSelectHero;
     for (const auto& button : mbutton) button->setEnabled(isOwn(mHero));
     removeGuide();
-    if (!mHero) return;
     mSheet.show(*mHero);
     pointOutGuideStep();
 }
