@@ -35,6 +35,7 @@ void HeroValuePanel::showValue(BitmapLabel& label, int value, int bonus, BonusPl
 
 void HeroValuePanel::heroAdditionalValue(int bonus, Point at, const Node& label) {
     if (bonus < 1) return;
-    mBonuses.emplace_back(addBitmapText(label.parent(), concat("+", bonus), "n_largeGreen.fnt", at,
-                                        {.anchor = anchor::kLeft, .scale = label.scale(), .z = label.zOrder()}));
+    mBonuses.emplace_back(
+        addBitmapText(label.parent(), concat("+", bonus), "n_largeGreen.fnt", at,
+                      {.anchor = anchor::kLeft, .scale = label.scale(), .z = bonusZ.value_or(label.zOrder())}));
 }

@@ -1,6 +1,7 @@
 // A hero's five fighting values without its equipment, each with what the equipment adds in green.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/draw/BitmapLabel.h"
@@ -15,6 +16,8 @@ public:
     engine::RefPtr<engine::BitmapLabel> attack;
     engine::RefPtr<engine::BitmapLabel> defence;
     engine::RefPtr<engine::BitmapLabel> speed;
+    // The depth of the bonuses among their siblings; unset, that of their values.
+    std::optional<int> bonusZ;
 
     // Blank for no hero.
     void show(const ObjectHero* hero);

@@ -28,6 +28,7 @@ constexpr int kFigureZ = 10;
 
 void HeroSheet::bind(Bindings& layout, Options options) {
     mOptions = std::move(options);
+    mValues.bonusZ = mOptions.bonusZ;
     layout.members("mEquipmentPos", mEquipmentPos);
     layout.members("mSkillPos", mSkillPos);
     layout.members("mSkillText", mSkillText);

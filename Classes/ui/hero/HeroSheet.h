@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "data/object/ObjectHero.h"
 #include "engine/draw/NineSliceSprite.h"
@@ -22,6 +23,8 @@ public:
         // These get null for an empty slot, and for what has gone since the sheet was drawn.
         std::function<void(Item*)> equipTapped = [](Item*) {};
         std::function<void(ObjectSkill*)> skillTapped = [](ObjectSkill*) {};
+        // The depth of the values' bonuses beside their labels; unset, that of the labels.
+        std::optional<int> bonusZ = {};
     };
 
     void bind(engine::Bindings& layout, Options options);

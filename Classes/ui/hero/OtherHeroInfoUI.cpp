@@ -25,6 +25,7 @@ constexpr PagedGrid::Shape kStrip{.corner = {0.13f, 0.858f},
 // The strip's heads have no base, and their frames stand out a little beyond them, from their lower left corners.
 constexpr Point kFrameCorner{-5, -5};
 constexpr float kFrameOverhang = 0.1f;
+constexpr int kBonusZ = 100;
 
 void addStripHead(const PagedGrid::Cell& cell, ObjectHero& hero, std::function<void(ObjectHero&)> show) {
     const auto tapped = [handle = Handle(&hero), show = std::move(show)] {
@@ -50,7 +51,9 @@ void OtherHeroInfoUI::OnCreate() {
 }
 
 void OherHeroInfoUIView::bind(Bindings& layout) {
-    mSheet.bind(layout, {.bodyScale = 0.9f, .bodyLift = 0.1f});
+    HeroSheet::Options options{.bodyScale = 0.9f, .bodyLift = 0.1f};
+    options.bonusZ = kBonusZ;
+    mSheet.bind(layout, std::move(options));
     layout.control("onButtonReturn", linkTo(GAME_EVENT_OTHERHEROINFO_CLOSE));
     layout.menu("onButtonLeft", &OherHeroInfoUIView::onButtonLeft);
     layout.menu("onButtonRight", &OherHeroInfoUIView::onButtonRight);
