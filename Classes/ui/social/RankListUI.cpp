@@ -33,11 +33,10 @@ std::string rankText(Text label, int rank) {
 
 void addHeadline(Node* rows, int rank, int level, std::string_view name, Point at, Color levelColor, Color nameColor) {
     addText(rows, rankText(Text::RankLabel, rank), at + windowAt(-0.36f, 0.05f),
-            {.color = palette::kGold, .anchor = anchor::kLeft, .maxWidth = windowAt(0.22f, 0).x});
+            {.color = palette::kGold, .anchor = anchor::kLeft});
     addText(rows, concat(langText(Text::LevelMark), level), at + windowAt(-0.13f, 0.05f),
             {.color = levelColor, .anchor = anchor::kLeft});
-    addText(rows, name, at + windowAt(0.07f, 0.05f),
-            {.color = nameColor, .anchor = anchor::kLeft, .maxWidth = windowAt(0.33f, 0).x});
+    addText(rows, name, at + windowAt(0.07f, 0.05f), {.color = nameColor, .anchor = anchor::kLeft});
 }
 
 void addCompetitor(Node* rows, const Competitor& player, Point at) {
