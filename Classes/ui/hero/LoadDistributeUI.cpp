@@ -11,6 +11,7 @@
 #include "data/object/ObjectHero.h"
 #include "data/object/ObjectSelf.h"
 #include "data/object/PlayerData.h"
+#include "engine/base/Log.h"
 #include "framework/Compose.h"
 #include "framework/widget/HoldMenuEx.h"
 #include "net/SendLogicPacket.h"
@@ -105,7 +106,10 @@ void LoadDistributeUIView::showPoints() {
 
 void LoadDistributeUIView::addCallBack(std::size_t row) {
     Share& share = mShares[row];
-    if (mPointsLeft > 0 && share.points() < share.most) movePoints(share, 1);
+    if (mPointsLeft > 0 && share.points() < share.most) {
+        movePoints(share, 1);
+        engine::logInfo(concat(share.points(), " / ", share.most));
+    }
     if (mPointsLeft <= 0) checkEnablePoint(false);
     if (share.points() == share.most) share.plusEnabled = false;
     showPoints();
