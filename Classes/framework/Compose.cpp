@@ -45,7 +45,6 @@ Sprite* addStretchedPicture(Node* parent, std::string_view picture, Point at, Po
 SystemLabel* addText(Node* parent, std::string_view text, Point at, const TextStyle& style) {
     SystemLabel* label = SystemLabel::create(text, style.font, style.size, style.box, style.align, style.valign);
     label->setColor(style.color);
-    label->setMaxWidth(style.maxWidth);
     return addAt(parent, label, at, {.anchor = style.anchor, .z = style.z});
 }
 

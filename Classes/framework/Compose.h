@@ -39,8 +39,6 @@ struct TextStyle {
     engine::Size box = {};
     engine::HAlign align = engine::HAlign::Left;
     engine::VAlign valign = engine::VAlign::Top;
-    // Text that would be wider is made smaller.
-    float maxWidth = 0;
     int z = 0;
 };
 

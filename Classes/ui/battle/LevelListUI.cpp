@@ -135,9 +135,7 @@ void LevelListUIView::addChapter(Menu* menu, CopySceneGroup& chapter, Point at) 
 
     Node* bar = mChapterBar->container();
     addText(bar, chapter.getName(), at,
-            {.color = chapter.enabled ? palette::kYellow : palette::kDimmed,
-             .maxWidth = 0.2f * winSize().width,
-             .z = kOverMenu});
+            {.color = chapter.enabled ? palette::kYellow : palette::kDimmed, .z = kOverMenu});
     if (std::ranges::all_of(chapter.getCopyScenes(), hasAllStars)) {
         addPicture(bar, "allStarClear.png", at + Point{0, 11}, {.z = kOverMenu});
     }
@@ -183,7 +181,7 @@ void LevelListUIView::addLevel(RowList& list, CopyScene& level, Point at) {
     icon->setScale(0.15f * winSize().width / std::max(icon->width(), 1.0f));
     addCentredPicture(icon, "n_pos_white.png");
     addText(rows, level.getName(), at + windowAt(-0.13f, -0.01f),
-            {.color = palette::kGold, .anchor = anchor::kLeft, .maxWidth = 0.28f * winSize().width, .z = kOverMenu});
+            {.color = palette::kGold, .anchor = anchor::kLeft, .z = kOverMenu});
     if (level.getStar() > 0) addStars(rows, level.getStar(), at + windowAt(-0.1f, 0.035f));
 }
 
