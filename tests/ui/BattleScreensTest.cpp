@@ -301,7 +301,7 @@ TEST_F(BattleScreensTest, EachKindOfFightShowsItsOwnPrize) {
         showResultOf(result.kind, result.win);
         EXPECT_THAT(play("texts"), HasSubstr(result.line));
         play(result.kind == FightKind::BloodBattle ? "expect equipmentBK.png" : "expect not equipmentBK.png");
-        play(result.kind == FightKind::BloodBattle ? "expect mItemPos5" : "expect not mItemPos5");
+        play(result.win ? "expect mItemPos5" : "expect not mItemPos5");
     }
     woodsData().robPrize = 0;
     showResultOf(FightKind::WoodRaid, false);

@@ -60,9 +60,6 @@ void FightResultUI::OnCreate() {
 
 void FightResultUIView::bind(Bindings& layout) {
     layout.members("mItemPos", mItemPos);
-    layout.member("mPraise", mPraise);
-    layout.member("mSpoils", mSpoils);
-    layout.member("mLaurels", mLaurels);
     layout.member("mAwardText", mAwardText);
     layout.member("mSuccessNode", mSuccessNode);
     layout.member("mFailNode", mFailNode);
@@ -119,7 +116,6 @@ void FightResultUIView::showLoss() {
 }
 
 void FightResultUIView::showLevelResult(const CopyScene& level) {
-    mPraise->setVisible(false);
     showStars(std::min(level.getStar(), CopyScene::kAllStars));
     mAwardText->setText(langText(Text::FightPrize, level.getSecondReward(), level.getFirstReward()));
     for (int slot = 0; slot < std::min(level.getAwardNum(), kAwardSlots); ++slot) {
@@ -144,8 +140,6 @@ void FightResultUIView::showStars(int earned) {
 }
 
 void FightResultUIView::showAward(int slot, const ItemInfo& item) {
-    mSpoils->setVisible(true);
-    mLaurels->setVisible(false);
     addItemIcon(mAwards, item, mItemPos[slot]->position(), {.scale = kAwardScale, .frameScale = kAwardScale});
 }
 

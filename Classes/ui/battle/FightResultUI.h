@@ -37,11 +37,6 @@ private:
     void pointOutGuideStep();
 
     std::array<engine::RefPtr<engine::Node>, kAwardSlots> mItemPos;
-    // Fills the place of the stars after a fight that has none.
-    engine::RefPtr<engine::Node> mPraise;
-    // The award slots with their heading, and what fills their place after a fight that brought no item.
-    engine::RefPtr<engine::Node> mSpoils;
-    engine::RefPtr<engine::Node> mLaurels;
     engine::RefPtr<engine::Label> mAwardText;
     engine::RefPtr<engine::Node> mSuccessNode;
     engine::RefPtr<engine::Node> mFailNode;
