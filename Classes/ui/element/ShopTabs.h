@@ -1,5 +1,5 @@
-// The four tabs, in the layout ShopTabs.ccbi, by which the recruit screen, the store, the hero book and the recharge
-// screen lead to each other.
+// The four tabs by which the recruit screen, the store, the hero book and the recharge screen lead to each other. Each
+// screen's layout draws them, its own as the current one.
 #pragma once
 
 namespace engine {
@@ -8,5 +8,5 @@ class Bindings;
 
 enum class ShopTab { Recruit, Store, HeroBook, Recharge };
 
-// Gives the tabs their handlers and marks the screen's own, which only clicks.
+// Gives the tabs their handlers; the screen's own only clicks.
 void bindShopTabs(engine::Bindings& layout, ShopTab current);
