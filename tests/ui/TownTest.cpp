@@ -1,3 +1,4 @@
+#include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -136,7 +137,9 @@ TEST_F(Town, ANewLevelShowsHowFarHeroesMayRise) {
                   std::string::npos)
             << texts;
     }
-    play("tap onNavg1\nexpect not UserUpgradeUI");
+    // No bar of its own: the tavern is the way on, and it takes the news away.
+    EXPECT_EQ(play("targets").find("onNavg"), std::string::npos);
+    play("tap onButtonRecruitHero\nuntil HeroRecruitUI\nexpect not UserUpgradeUI");
 }
 
 TEST_F(Town, EnergyIsRefusedForTheFirstReasonThatHolds) {

@@ -20,7 +20,7 @@ void UserUpgradeUI::CareEvent() {
 }
 
 void UserUpgradeUI::OnCreate() {
-    loadLayout<UserUpgradeUIViewLoader>("UserUpgrade.ccbi", "UserUpgradeUIView", BarLoaders::Navigation);
+    loadLayout<UserUpgradeUIViewLoader>("UserUpgrade.ccbi", "UserUpgradeUIView", BarLoaders::None);
 }
 
 void UserUpgradeUIView::bind(engine::Bindings& layout) {
