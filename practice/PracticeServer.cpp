@@ -22,7 +22,7 @@ namespace {
 constexpr std::int64_t kMillisecondsPerSecond = 1000;
 
 // Two servers in one home, or a server and a game, would each save their own copy of the same player. Two homes may
-// share their saves too, so the saves' folder is locked as well.
+// share their saves too, through a link to the practice folder or to its players' folder, so both are locked as well.
 std::shared_ptr<const engine::HomeLock> holdHome(const Options& options) {
     if (options.homeLock) return options.homeLock;
     std::filesystem::create_directories(options.home);
@@ -31,6 +31,10 @@ std::shared_ptr<const engine::HomeLock> holdHome(const Options& options) {
 
 std::string saveFolder(const Options& options) {
     return options.home + "/practice";
+}
+
+std::string playerFolder(const Options& options) {
+    return saveFolder(options) + "/players";
 }
 
 // A client can't connect to "every address"; on this machine, loopback is one of them.
@@ -52,11 +56,12 @@ struct PracticeServer::Parts {
     explicit Parts(const Options& options)
         : homeLock(holdHome(options)),
           saveLock(saveFolder(options)),
+          playerLock(playerFolder(options)),
           host(hostFor(options.address)),
           simulated(options.simulatedClock),
           tables(options.resources),
           game(options.address, options.gamePort, mutex),
-          world(tables, saveFolder(options) + "/players", options.seed ? *options.seed : std::random_device()(), game),
+          world(tables, playerFolder(options), options.seed ? *options.seed : std::random_device()(), game),
           gateway(world, game),
           updates(saveFolder(options) + "/updates"),
           accounts(saveFolder(options) + "/accounts.json", options.signingKey),
@@ -89,6 +94,7 @@ struct PracticeServer::Parts {
 
     const std::shared_ptr<const engine::HomeLock> homeLock;
     const FolderLock saveLock;
+    const FolderLock playerLock;
     const std::string host;
     const bool simulated;
     std::mutex mutex;
