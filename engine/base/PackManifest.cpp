@@ -39,12 +39,27 @@ struct ManifestText {
     std::string_view fault;
 };
 
-ManifestText readManifest(const std::string& path) {
+// A file of the pack opened for reading, or -1 when it is missing (ENOENT) or is anything but a plain file that can be
+// read: a pipe would hold the start until something wrote to it.
+int openPlainFile(const std::string& path) {
     const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (file < 0) return {std::nullopt, errno == ENOENT ? "is missing" : "is damaged"};
+    if (file < 0) return -1;
     struct stat about {};
+    if (::fstat(file, &about) == 0 && S_ISREG(about.st_mode)) return file;
+    ::close(file);
+    errno = EINVAL;
+    return -1;
+}
+
+std::string_view faultOfUnopened() {
+    return errno == ENOENT ? "is missing" : "is damaged";
+}
+
+ManifestText readManifest(const std::string& path) {
+    const int file = openPlainFile(path);
+    if (file < 0) return {std::nullopt, faultOfUnopened()};
     std::string text;
-    bool read = ::fstat(file, &about) == 0 && S_ISREG(about.st_mode);
+    bool read = true;
     std::array<char, 1 << 16> buffer{};
     for (::ssize_t got = 0; read && (got = ::read(file, buffer.data(), buffer.size())) != 0;) {
         if (got < 0 && errno == EINTR) continue;
@@ -60,11 +75,9 @@ std::string hexOf(const Digest& sum) {
     return fmt::format("{:02x}", fmt::join(sum, ""));
 }
 
-// The digest of a file, read a piece at a time into a buffer small enough to stay in the processor's cache; nothing
-// when it can't be read.
-std::optional<std::string> digestOfFile(const std::string& path, std::vector<unsigned char>& buffer) {
-    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (file < 0) return std::nullopt;
+// The digest of an open file, which it closes, read a piece at a time into a buffer small enough to stay in the
+// processor's cache; nothing when it can't be read.
+std::optional<std::string> digestOfFile(int file, std::vector<unsigned char>& buffer) {
     crypto_generichash_state state;
     crypto_generichash_init(&state, nullptr, 0, crypto_generichash_BYTES);
     ::ssize_t got = 0;
@@ -155,10 +168,10 @@ std::optional<std::string> firstFault(const std::string& phone, const std::vecto
     const auto work = [&] {
         std::vector<unsigned char> buffer(kPieceSize);
         for (std::size_t index = next++; index < entries.size(); index = next++) {
-            const auto digest = digestOfFile(phone + '/' + entries[index].path, buffer);
-            if (!digest) {
-                faults[index] = "is missing";
-            } else if (*digest != entries[index].digest) {
+            const int file = openPlainFile(phone + '/' + entries[index].path);
+            if (file < 0) {
+                faults[index] = faultOfUnopened();
+            } else if (digestOfFile(file, buffer) != entries[index].digest) {
                 faults[index] = "is damaged";
             }
         }

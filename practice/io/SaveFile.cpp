@@ -136,6 +136,10 @@ void keepPrevious(const std::string& path) {
 
 // Missing, loaded, or damaged and set aside.
 Loading readInto(const std::string& path, const Fields& fields) {
+    std::error_code unknown;
+    if (const auto status = fs::status(path, unknown); fs::exists(status) && !fs::is_regular_file(status)) {
+        return {Loading::Outcome::Damaged, setAside(path, "it is not a plain file")};
+    }
     std::error_code unsized;
     if (const auto size = fs::file_size(path, unsized); !unsized && size > kLargestSave) {
         return {Loading::Outcome::Damaged,
@@ -240,6 +244,9 @@ void replaceFile(const std::string& path, std::string_view bytes) {
 }
 
 std::optional<std::string> readFile(const std::string& path, std::size_t most) {
+    // A pipe would hold the server until something wrote to it.
+    std::error_code error;
+    if (!fs::is_regular_file(path, error)) return std::nullopt;
     std::ifstream file(path, std::ios::binary);
     if (!file) return std::nullopt;
     if (most == std::string::npos) {

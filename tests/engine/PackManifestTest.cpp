@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "engine/base/PackManifest.h"
 #include "tests/support/TempDir.h"
@@ -32,6 +33,10 @@ TEST(PackManifest, NamesTheFirstFileThatIsMissingOrDamagedButLeavesTheTablesToTh
     EXPECT_EQ(PackManifest::findFault(phone, "config"), "phone/a.png is damaged");
     pack.write("phone/a.png", "picture");
     EXPECT_EQ(PackManifest::findFault(phone, "config"), "phone/b/c.ccbi is missing");
+    // A pipe in a file's place would hold the start until something wrote to it.
+    std::filesystem::remove(pack.path("phone/a.png"));
+    ASSERT_EQ(::mkfifo(pack.path("phone/a.png").c_str(), 0600), 0);
+    EXPECT_EQ(PackManifest::findFault(phone, "config"), "phone/a.png is damaged");
 
     std::filesystem::remove(pack.path("phone/manifest.txt"));
     EXPECT_EQ(PackManifest::findFault(phone, "config"), "phone/manifest.txt is missing");

@@ -4,6 +4,8 @@
 #include <regex>
 #include <sstream>
 
+#include <sys/stat.h>
+
 #include "engine/base/Log.h"
 #include "practice/io/SaveFile.h"
 #include "tests/practice/PracticeTest.h"
@@ -213,7 +215,10 @@ TEST_F(ConnectionTest, AGroveWhoseLevelTheTableLacksKeepsItsTimeForLater) {
 TEST_F(ConnectionTest, ASecondServerInTheHomeOrOnItsSavesIsRefused) {
     const TempDir linked;
     std::filesystem::create_directory_symlink(home.path("practice"), linked.path("practice"));
-    for (const std::string& other : {home.path(), linked.path()}) {
+    const TempDir playersLinked;
+    std::filesystem::create_directories(playersLinked.path("practice"));
+    std::filesystem::create_directory_symlink(home.path("practice/players"), playersLinked.path("practice/players"));
+    for (const std::string& other : {home.path(), linked.path(), playersLinked.path()}) {
         EXPECT_THAT([&] { practice::PracticeServer({.home = other, .resources = LUMO_PACK_DIR, .seed = 1}); },
                     testing::ThrowsMessage<std::runtime_error>(HasSubstr("another game or practice server is using")))
             << other;
@@ -406,6 +411,19 @@ TEST_F(ConnectionTest, ASaveFarLargerThanAnyRealOneIsDamageAndIsNotRead) {
         EXPECT_EQ(client->result(), Text::SaveUnreadable) << start;
     }
     EXPECT_EQ(std::filesystem::file_size(home.path(kSave) + ".damaged2"), std::uintmax_t{1} << 30);
+    client.reset();
+}
+
+// A pipe would hold every start until something wrote to it.
+TEST_F(ConnectionTest, ASaveThatIsNoPlainFileIsDamageAndIsNotRead) {
+    client.reset();
+    for (const std::string save : {kSave, "practice/players/1.json.previous"}) {
+        std::filesystem::remove(home.path(save));
+        ASSERT_EQ(::mkfifo(home.path(save).c_str(), 0600), 0);
+    }
+    restart();
+    EXPECT_EQ(client->result(), Text::SaveUnreadable);
+    EXPECT_EQ(std::filesystem::status(home.path(kSave) + ".damaged").type(), std::filesystem::file_type::fifo);
     client.reset();
 }
 
