@@ -134,6 +134,15 @@ void keepPrevious(const std::string& path) {
     }
 }
 
+// No save nests deeper than a few levels. A damaged one may hold a value nested a million deep, and copying or taking
+// apart such a value goes one level a call.
+constexpr int kDeepestSave = 64;
+
+bool refuseDeepNesting(int depth, Json::parse_event_t, Json&) {
+    if (depth > kDeepestSave) throw std::runtime_error("it nests deeper than any save");
+    return true;
+}
+
 // Missing, loaded, or damaged and set aside.
 Loading readInto(const std::string& path, const Fields& fields) {
     std::error_code unknown;
@@ -148,7 +157,7 @@ Loading readInto(const std::string& path, const Fields& fields) {
     const auto text = readFile(path);
     if (!text) return {Loading::Outcome::Missing, {}};
     try {
-        Json root = Json::parse(*text);
+        Json root = Json::parse(*text, refuseDeepNesting);
         JsonReader reader(root);
         fields(reader);
         return {Loading::Outcome::Loaded, {}};

@@ -304,8 +304,8 @@ TEST_F(ConnectionTest, ATurnThatCannotBeSavedIsUndone) {
     EXPECT_EQ(client->result(), Text::GiftCodeAccepted);
 }
 
-// A save cut in half, one that is no save, a word for a number, values that no play leads to, and fields that every
-// save holds missing.
+// A save cut in half, one that is no save, a word for a number, a value nested far deeper than any save's, values that
+// no play leads to, and fields that every save holds missing.
 std::vector<std::string> damagesOf(const std::string& sound) {
     const auto with = [&](const std::string& field, const std::string& value) {
         const std::regex number(engine::concat("\"", field, "\": -?[0-9]+"));
@@ -316,9 +316,11 @@ std::vector<std::string> damagesOf(const std::string& sound) {
         const std::regex line(engine::concat("\n\t\"", field, "\": [^\n]*"));
         return std::regex_replace(sound, line, "", std::regex_constants::format_first_only);
     };
+    constexpr std::size_t kDeep = 1'000'000;
     return {sound.substr(0, sound.size() / 2),
             "[]",
             with("gems", "\"many\""),
+            with("gems", std::string(kDeep, '[') + std::string(kDeep, ']')),
             with("slot", "9999"),
             with("gems", "30000000000"),
             with("level", "100000"),
