@@ -50,8 +50,8 @@ void Item::fields(Archive& archive) {
 void Hero::fields(Archive& archive) {
     archive("guid", guid);
     archive("kind", kind);
-    archive("level", level);
-    archive("exp", exp);
+    archive.required("level", level);
+    archive.required("exp", exp);
     archive("quality", quality);
     archive("bearPoints", bearPoints);
     archive("skills", skills);
@@ -182,7 +182,7 @@ void Player::check() const {
     }
 }
 
-// Every save has held the player's identity, serial and amounts from the first. Taking a default for one of them
+// Every save has held the player's identity, serial, amounts and bag from the first. Taking a default for one of them
 // would write the default back at the next save.
 void Player::fields(Archive& archive) {
     archive.required("number", number);
@@ -200,7 +200,7 @@ void Player::fields(Archive& archive) {
     archive("actionPointPurchases", actionPointPurchases);
     archive("bearPointPurchases", bearPointPurchases);
     archive("guideGroup", guideGroup);
-    archive("items", items);
+    archive.required("items", items);
     archive("heroes", heroes);
     archive("guests", guests);
     archive("team", team);

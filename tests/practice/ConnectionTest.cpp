@@ -312,8 +312,10 @@ std::vector<std::string> damagesOf(const std::string& sound) {
         return std::regex_replace(sound, number, engine::concat("\"", field, "\": ", value),
                                   std::regex_constants::format_first_only);
     };
-    const auto without = [&](const std::string& field) {
-        const std::regex line(engine::concat("\n\t\"", field, "\": [^\n]*"));
+    // The first line of the field at that depth, or the whole of a list of records.
+    const auto without = [&](const std::string& field, int depth = 1) {
+        const std::regex line(
+            engine::concat("\n", std::string(depth, '\t'), "\"", field, "\": (\\[[^\\]]*\\],|[^\n]*)"));
         return std::regex_replace(sound, line, "", std::regex_constants::format_first_only);
     };
     constexpr std::size_t kDeep = 1'000'000;
@@ -329,7 +331,10 @@ std::vector<std::string> damagesOf(const std::string& sound) {
             without("coins"),
             without("level"),
             without("exp"),
-            without("userId")};
+            without("userId"),
+            without("items"),
+            without("level", 3),
+            without("exp", 3)};
 }
 
 TEST_F(ConnectionTest, ADamagedSaveIsSetAsideAndThePreviousOneTakesItsPlace) {
