@@ -146,14 +146,21 @@ std::optional<std::string> firstUnlisted(const std::string& phone, const std::ve
     for (const Entry& entry : entries) listed.insert(entry.path);
     std::set<std::string> unlisted;
     std::error_code error;
-    for (fs::recursive_directory_iterator it(phone, error), end; !error && it != end; it.increment(error)) {
+    // The game reads through links, so a folder that a link leads to is looked into as well, once.
+    std::set<fs::path> folders{fs::canonical(phone, error)};
+    for (fs::recursive_directory_iterator it(phone, fs::directory_options::follow_directory_symlink, error), end;
+         !error && it != end; it.increment(error)) {
         const std::string path = it->path().lexically_relative(phone).generic_string();
         if (isUnder(path, unchecked) || path == unchecked) {
             it.disable_recursion_pending();
             continue;
         }
         std::error_code typeError;
-        if (it->is_directory(typeError) || path == PackManifest::kFile || listed.contains(path)) continue;
+        if (it->is_directory(typeError)) {
+            if (!folders.insert(fs::canonical(it->path(), typeError)).second) it.disable_recursion_pending();
+            continue;
+        }
+        if (path == PackManifest::kFile || listed.contains(path)) continue;
         unlisted.insert(path);
     }
     if (error) return fmt::format("phone can't be read: {}", error.message());

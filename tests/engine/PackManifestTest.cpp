@@ -99,6 +99,16 @@ TEST_F(DamagedManifest, AFileThatTheManifestDoesNotListIsDamageOutsideTheTables)
     std::filesystem::remove(pack.path("phone/d/e.png"));
     std::filesystem::create_symlink("a.png", pack.path("phone/f.png"));
     EXPECT_EQ(faultWith(whole), "phone/f.png is not listed in phone/manifest.txt");
+    std::filesystem::remove(pack.path("phone/f.png"));
+
+    // A folder that a link leads to holds pack files too, and links that lead round in a circle are each seen once.
+    const TempDir elsewhere;
+    std::filesystem::rename(pack.path("phone/b"), elsewhere.path("b"));
+    std::filesystem::create_directory_symlink(elsewhere.path("b"), pack.path("phone/b"));
+    std::filesystem::create_directory_symlink("..", elsewhere.path("b/up"));
+    std::filesystem::create_directory_symlink("../b", elsewhere.path("b/again"));
+    EXPECT_EQ(faultWith(whole), std::nullopt);
+    EXPECT_EQ(faultWith(whole.substr(0, whole.find('\n') + 1)), "phone/b/c.ccbi is not listed in phone/manifest.txt");
 }
 
 }  // namespace
