@@ -2,8 +2,11 @@
 
 #include <ctime>
 #include <filesystem>
+#include <list>
 #include <mutex>
 #include <random>
+#include <set>
+#include <vector>
 
 #include "engine/base/HomeLock.h"
 #include "engine/base/Log.h"
@@ -22,7 +25,8 @@ namespace {
 constexpr std::int64_t kMillisecondsPerSecond = 1000;
 
 // Two servers in one home, or a server and a game, would each save their own copy of the same player. Two homes may
-// share their saves too, through a link to the practice folder or to its players' folder, so both are locked as well.
+// share their saves too, through a link to the practice folder, to its players' folder or to a save, so what is
+// written is locked as well.
 std::shared_ptr<const engine::HomeLock> holdHome(const Options& options) {
     if (options.homeLock) return options.homeLock;
     std::filesystem::create_directories(options.home);
@@ -35,6 +39,29 @@ std::string saveFolder(const Options& options) {
 
 std::string playerFolder(const Options& options) {
     return saveFolder(options) + "/players";
+}
+
+std::string bookFile(const Options& options) {
+    return saveFolder(options) + "/accounts.json";
+}
+
+// A save or the account book that is a link is written beside the file that it leads to, perhaps in another home's
+// folder, so that folder is locked too, once.
+std::list<FolderLock> holdLinkedFolders(const Options& options) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    std::set<fs::path> held{fs::canonical(saveFolder(options), error), fs::canonical(playerFolder(options), error)};
+    std::vector<fs::path> files{bookFile(options)};
+    for (const auto& entry : fs::directory_iterator(playerFolder(options), error)) {
+        if (entry.path().extension() == ".json") files.push_back(entry.path());
+    }
+    std::list<FolderLock> locks;
+    for (const fs::path& file : files) {
+        if (!fs::is_symlink(fs::symlink_status(file, error))) continue;
+        const fs::path folder = fs::canonical(file, error).parent_path();
+        if (!error && held.insert(folder).second) locks.emplace_back(folder.string());
+    }
+    return locks;
 }
 
 // A client can't connect to "every address"; on this machine, loopback is one of them.
@@ -57,6 +84,7 @@ struct PracticeServer::Parts {
         : homeLock(holdHome(options)),
           saveLock(saveFolder(options)),
           playerLock(playerFolder(options)),
+          linkedLocks(holdLinkedFolders(options)),
           host(hostFor(options.address)),
           simulated(options.simulatedClock),
           tables(options.resources),
@@ -64,7 +92,7 @@ struct PracticeServer::Parts {
           world(tables, playerFolder(options), options.seed ? *options.seed : std::random_device()(), game),
           gateway(world, game),
           updates(saveFolder(options) + "/updates"),
-          accounts(saveFolder(options) + "/accounts.json", options.signingKey),
+          accounts(bookFile(options), options.signingKey),
           simulatedMilliseconds(world.now() * kMillisecondsPerSecond) {
         followClock();
         web.emplace(options.address, options.httpPort, [this](const WebRequest& request) { return answer(request); });
@@ -95,6 +123,7 @@ struct PracticeServer::Parts {
     const std::shared_ptr<const engine::HomeLock> homeLock;
     const FolderLock saveLock;
     const FolderLock playerLock;
+    const std::list<FolderLock> linkedLocks;
     const std::string host;
     const bool simulated;
     std::mutex mutex;

@@ -218,7 +218,15 @@ TEST_F(ConnectionTest, ASecondServerInTheHomeOrOnItsSavesIsRefused) {
     const TempDir playersLinked;
     std::filesystem::create_directories(playersLinked.path("practice"));
     std::filesystem::create_directory_symlink(home.path("practice/players"), playersLinked.path("practice/players"));
-    for (const std::string& other : {home.path(), linked.path(), playersLinked.path()}) {
+    // A link to a save or to the account book leads to a folder that this server writes.
+    const TempDir saveLinked;
+    std::filesystem::create_directories(saveLinked.path("practice/players"));
+    std::filesystem::create_symlink(home.path(kSave), saveLinked.path(kSave));
+    const TempDir bookLinked;
+    std::filesystem::create_directories(bookLinked.path("practice"));
+    std::filesystem::create_symlink(home.path("practice/accounts.json"), bookLinked.path("practice/accounts.json"));
+    for (const std::string& other :
+         {home.path(), linked.path(), playersLinked.path(), saveLinked.path(), bookLinked.path()}) {
         EXPECT_THAT([&] { practice::PracticeServer({.home = other, .resources = LUMO_PACK_DIR, .seed = 1}); },
                     testing::ThrowsMessage<std::runtime_error>(HasSubstr("another game or practice server is using")))
             << other;
