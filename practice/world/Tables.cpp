@@ -4,9 +4,30 @@
 
 #include "core/table/NumberText.h"
 #include "engine/base/Log.h"
+#include "engine/base/Utf8.h"
 #include "practice/io/SaveFile.h"
 
 namespace practice {
+namespace {
+
+// A cell may hold any bytes, which a terminal would take as orders; the message shows the start of it, in printable
+// characters.
+std::string quotable(std::string_view cell) {
+    constexpr std::size_t kLongestShown = 40;
+    const std::string repaired = engine::utf8::repaired(cell);
+    std::string shown;
+    std::string_view rest = repaired;
+    for (std::size_t count = 0; !rest.empty() && count < kLongestShown; ++count) {
+        const std::string_view from = rest;
+        const char32_t code = engine::utf8::take(rest);
+        const bool control = code < ' ' || code == 0x7F || (code >= 0x80 && code < 0xA0);
+        shown += control ? std::string(1, static_cast<char>(engine::utf8::kSubstitute))
+                         : std::string(from.substr(0, from.size() - rest.size()));
+    }
+    return rest.empty() ? shown : shown + "...";
+}
+
+}  // namespace
 
 Tables::Tables(const std::string& resources) {
     for (const TableFile& file : kTableFiles) {
@@ -25,7 +46,7 @@ Tables::Tables(const std::string& resources) {
         }
         if (odd) {
             throw std::runtime_error(engine::concat("can't read the table ", path, ": line ", odd->line, ", column ",
-                                                    odd->column, " holds \"", odd->text,
+                                                    odd->column, " holds \"", quotable(odd->text),
                                                     "\", which is no number of its column's type"));
         }
     }

@@ -181,6 +181,19 @@ TEST_F(ConnectionTest, ATableWithAWordOrAnOutsizedNumberForANumberIsReportedWith
                     testing::ThrowsMessage<std::runtime_error>(
                         HasSubstr(engine::concat("HumanLevel.tab: line 5, column 2 holds \"", odd, "\""))));
     }
+    // A terminal would take the bytes of an escape for orders.
+    const std::pair<std::string, std::string> shown[] = {{"\x1b[2J\xff", "?[2J?"},
+                                                         {std::string(41, '7') + "x", std::string(40, '7') + "..."}};
+    for (const auto& [odd, quoted] : shown) {
+        TempDir copy;
+        const auto withOdd = [&](std::string table) {
+            return table.replace(table.find("\n3\t48\t"), 7, "\n3\t" + odd + "\t");
+        };
+        const practice::Options options{
+            .home = elsewhere.path(), .resources = packWith(copy, "HumanLevel.tab", withOdd), .seed = 1};
+        EXPECT_THAT([&] { practice::PracticeServer{options}; },
+                    testing::ThrowsMessage<std::runtime_error>(HasSubstr("column 2 holds \"" + quoted + "\", which")));
+    }
 }
 
 TEST_F(ConnectionTest, ATurnThatNeedsALevelTheTableLacksIsRefused) {
