@@ -12,6 +12,7 @@
 #include "engine/base/Log.h"
 #include "practice/io/FolderLock.h"
 #include "practice/io/GamePort.h"
+#include "practice/io/HostAndPort.h"
 #include "practice/io/WebPort.h"
 #include "practice/web/AccountBook.h"
 #include "practice/web/Delivery.h"
@@ -69,11 +70,6 @@ std::string hostFor(const std::string& address) {
     if (address == "0.0.0.0") return "127.0.0.1";
     if (address == "::") return "::1";
     return address;
-}
-
-// An address with colons would run into the port's colon in a URL.
-std::string urlHost(const std::string& host) {
-    return host.find(':') == std::string::npos ? host : "[" + host + "]";
 }
 
 }  // namespace
@@ -152,7 +148,7 @@ std::uint16_t PracticeServer::httpPort() const {
 }
 
 std::string PracticeServer::httpAddress() const {
-    return engine::concat("http://", urlHost(mParts->host), ":", httpPort());
+    return "http://" + hostAndPort(mParts->host, httpPort());
 }
 
 // The pack's servers keep their names and states.

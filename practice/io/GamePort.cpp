@@ -12,6 +12,7 @@
 #include <asio/steady_timer.hpp>
 
 #include "engine/base/Log.h"
+#include "practice/io/HostAndPort.h"
 
 namespace practice {
 namespace {
@@ -54,7 +55,8 @@ public:
             mEndpoint = {asio::ip::make_address(address), port};
             listen();
         } catch (const std::system_error& error) {
-            throw std::runtime_error(engine::concat("can't listen on ", address, ":", port, ": ", error.what()));
+            throw std::runtime_error(
+                engine::concat("can't listen on ", hostAndPort(address, port), ": ", error.what()));
         }
     }
 

@@ -6,6 +6,7 @@
 #include <httplib.h>
 
 #include "engine/base/Log.h"
+#include "practice/io/HostAndPort.h"
 
 namespace practice {
 namespace {
@@ -50,7 +51,7 @@ WebPort::WebPort(const std::string& address, std::uint16_t port, std::function<W
     });
 
     const int bound = bindPort(http, address, port);
-    if (bound < 0) throw std::runtime_error(engine::concat("can't listen on ", address, ":", port));
+    if (bound < 0) throw std::runtime_error("can't listen on " + hostAndPort(address, port));
     mPort = static_cast<std::uint16_t>(bound);
 
     mServer->thread = std::thread([server = mServer.get()] {

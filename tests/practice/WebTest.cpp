@@ -36,6 +36,17 @@ TEST_F(WebTest, AnIpv6AddressStandsInBracketsWhereItLeadsAPort) {
         EXPECT_THAT(table, testing::HasSubstr(concat("\t::1\t", served.gamePort(), "\t-1\t", address, "\t")));
         EXPECT_THAT(table, testing::EndsWith(concat(practice::kServerTableMark, address, "\n")));
     }
+
+    // And where a port is taken.
+    const practice::PracticeServer served(
+        {.home = elsewhere.path(), .resources = LUMO_PACK_DIR, .address = "::1", .seed = 1});
+    const TempDir other;
+    for (const std::uint16_t port : {served.gamePort(), served.httpPort()}) {
+        practice::Options taken{.home = other.path(), .resources = LUMO_PACK_DIR, .address = "::1", .seed = 1};
+        (port == served.gamePort() ? taken.gamePort : taken.httpPort) = port;
+        EXPECT_THAT([&] { practice::PracticeServer{taken}; },
+                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(concat("listen on [::1]:", port))));
+    }
 }
 
 constexpr std::string_view kWrensSign = "78071FBB166CA4A1ACAFD1BC97403E96";
