@@ -101,6 +101,11 @@ private:
     }
 
     std::optional<ErrorCode> download(const std::stop_token& stop) {
+        // A pipe in the package's place would hold the download, and the game's end, until something read from it.
+        std::error_code error;
+        if (const auto status = fs::status(mPackage, error); fs::exists(status) && !fs::is_regular_file(status)) {
+            return ErrorCode::CreateFile;
+        }
         std::ofstream file(mPackage, std::ios::binary);
         if (!file) return ErrorCode::CreateFile;
         std::uint64_t received = 0;

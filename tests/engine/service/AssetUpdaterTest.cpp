@@ -3,6 +3,7 @@
 #include <random>
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "engine/service/AssetUpdater.h"
 #include "engine/service/UserStore.h"
@@ -204,6 +205,18 @@ TEST_F(AssetUpdaterTest, AStoragePathThatCannotBeMadeIsReported) {
     updater->setStoragePath(home.path("store/kept.tab/below"));
     runUpdate();
     EXPECT_THAT(errors, ElementsAre(ErrorCode::CreateFile));
+}
+
+// Writing to a pipe, or reading one, would wait for its other end.
+TEST_F(AssetUpdaterTest, APipeInThePackagesPlaceIsReported) {
+    for (const char* downloaded : {"", "2"}) {
+        SCOPED_TRACE(downloaded);
+        ASSERT_EQ(::mkfifo(home.path("store.zip").c_str(), 0600), 0);
+        UserStore::set(AssetUpdater::kDownloadedVersionKey, downloaded);
+        runUpdate();
+        EXPECT_THAT(errors, ElementsAre(ErrorCode::CreateFile));
+        EXPECT_EQ(home.read("store/changed.tab"), "old");
+    }
 }
 
 }  // namespace
