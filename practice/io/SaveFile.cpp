@@ -231,7 +231,9 @@ void replaceFile(const std::string& path, std::string_view bytes) {
     if (!target) throw std::system_error(ELOOP, std::generic_category(), "can't write " + path);
     const fs::path folder = fs::path(*target).parent_path();
     const std::string draft = *target + ".new";
-    const int file = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A draft left behind may be a link or a pipe, which writing would follow or wait on.
+    ::unlink(draft.c_str());
+    const int file = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (file < 0) throw std::system_error(errno, std::generic_category(), "can't write " + draft);
     bool written = writeAll(file, bytes) && ::fsync(file) == 0;
     int cause = errno;

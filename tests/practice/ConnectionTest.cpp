@@ -277,6 +277,23 @@ TEST_F(ConnectionTest, ASaveThatFailsOnAFullDiskLeavesNoDraft) {
     for (const std::string draft : {".new", ".previous.new"}) EXPECT_FALSE(home.has(kSave + draft)) << draft;
 }
 
+// A draft that an earlier server left behind is never written through: a link would take the save to the file that it
+// leads to, and a pipe would hold the server.
+TEST_F(ConnectionTest, ADraftLeftBehindIsReplaced) {
+    const TempDir elsewhere;
+    const std::string precious = elsewhere.write("precious.txt", "precious");
+    const std::string draft = home.path(kSave) + ".new";
+    std::filesystem::create_symlink(precious, draft);
+    redeem("LANTERN");
+    EXPECT_EQ(client->result(), Text::GiftCodeAccepted);
+    EXPECT_EQ(elsewhere.read("precious.txt"), "precious");
+    EXPECT_FALSE(std::filesystem::is_symlink(home.path(kSave)));
+
+    ASSERT_EQ(::mkfifo(draft.c_str(), 0600), 0);
+    EXPECT_TRUE(fight(kFirstStage));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(draft)));
+}
+
 // A save may live elsewhere, behind a symbolic link in its place: the link stays, and what it leads to is replaced.
 TEST_F(ConnectionTest, ASaveThatIsALinkIsWrittenWhereItLeads) {
     namespace fs = std::filesystem;
