@@ -134,9 +134,12 @@ void Files::reset() {
 }
 
 std::optional<std::string> Files::readPath(const std::string& path) {
+    // No file of the pack or of an update is larger, and a file is read whole: one that claims a terabyte, as a sparse
+    // file may, would end the game for want of memory.
+    constexpr std::uintmax_t kLargestFile = std::uintmax_t{1} << 30;
     std::error_code error;
     const auto size = fs::file_size(path, error);
-    if (error) return std::nullopt;
+    if (error || size > kLargestFile) return std::nullopt;
     std::string content(size, '\0');
     if (!std::ifstream(path, std::ios::binary).read(content.data(), static_cast<std::streamsize>(size))) {
         return std::nullopt;

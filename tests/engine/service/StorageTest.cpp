@@ -23,6 +23,16 @@ using FilesTest = ServiceTest;
 using UserStoreTest = ServiceTest;
 using SecretTest = ServiceTest;
 
+// A sparse file may claim a terabyte, and the settings, the key and the device id are read at every start.
+TEST_F(FilesTest, AFileFarLargerThanAnyOfTheGamesIsNotRead) {
+    std::filesystem::resize_file(home.write("settings.xml", ""), std::uintmax_t{1} << 40);
+    EXPECT_EQ(Files::readPath(home.path("settings.xml")), std::nullopt);
+    EXPECT_EQ(UserStore::get("a"), "");
+    UserStore::set("a", "1");
+    EXPECT_TRUE(UserStore::flush());
+    EXPECT_EQ(std::filesystem::file_size(home.path("settings.xml.damaged")), std::uintmax_t{1} << 40);
+}
+
 TEST_F(FilesTest, ADownloadComesBeforeASubstituteAndThatBeforeThePack) {
     Files::setSearchPaths({home.path("downloads"), "first", "second"});
     pack.write("second/a.tab", "second");
