@@ -255,9 +255,12 @@ void replaceFile(const std::string& path, std::string_view bytes) {
 }
 
 std::optional<std::string> readFile(const std::string& path, std::size_t most) {
-    // A pipe would hold the server until something wrote to it.
+    // A pipe would hold the server until something wrote to it, and a file that claims a terabyte, as a sparse file
+    // may, would take all the memory there is.
+    constexpr std::uintmax_t kLargestWhole = std::uintmax_t{1} << 30;
     std::error_code error;
     if (!fs::is_regular_file(path, error)) return std::nullopt;
+    if (most == std::string::npos && fs::file_size(path, error) > kLargestWhole) return std::nullopt;
     std::ifstream file(path, std::ios::binary);
     if (!file) return std::nullopt;
     if (most == std::string::npos) {

@@ -37,7 +37,8 @@ std::optional<std::string> lastSetAside(const std::string& path);
 // Throws std::runtime_error, which names the cause, when the file can't be written. A symbolic link in the file's
 // place stays, and the file that it leads to is replaced.
 void replaceFile(const std::string& path, std::string_view bytes);
-// At most `most` bytes from the start of the file; nothing for what is not a plain file.
+// At most `most` bytes from the start of the file; nothing for what is not a plain file, or for a file of more than a
+// gigabyte read whole.
 std::optional<std::string> readFile(const std::string& path, std::size_t most = std::string::npos);
 
 }  // namespace practice

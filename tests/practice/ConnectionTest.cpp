@@ -165,6 +165,11 @@ TEST_F(ConnectionTest, ATableCutShortIsReportedWithItsLine) {
     } catch (const std::runtime_error& error) {
         EXPECT_THAT(error.what(), HasSubstr(engine::concat("HumanLevel.tab: it is cut short at line ", line)));
     }
+
+    // One that claims a terabyte, as a sparse file may, is not read at all.
+    std::filesystem::resize_file(copy.path("phone/config/HumanLevel.tab"), std::uintmax_t{1} << 40);
+    EXPECT_THAT([&] { practice::PracticeServer{options}; },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr("can't read the table")));
 }
 
 TEST_F(ConnectionTest, ATableWithAWordOrAnOutsizedNumberForANumberIsReportedWithItsPlace) {
