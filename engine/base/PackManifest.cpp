@@ -56,8 +56,16 @@ std::string_view faultOfUnopened() {
 }
 
 ManifestText readManifest(const std::string& path) {
+    // A line for each of a pack's files: one far longer is damage, and one that claims a terabyte, as a sparse file
+    // may, would take all the memory there is.
+    constexpr ::off_t kLongestManifest = 64 << 20;
     const int file = openPlainFile(path);
     if (file < 0) return {std::nullopt, faultOfUnopened()};
+    struct stat about {};
+    if (::fstat(file, &about) != 0 || about.st_size > kLongestManifest) {
+        ::close(file);
+        return {std::nullopt, "is damaged"};
+    }
     std::string text;
     bool read = true;
     std::array<char, 1 << 16> buffer{};

@@ -87,6 +87,10 @@ TEST_F(DamagedManifest, AManifestThatThePackToolDidNotWriteWholeIsDamage) {
     std::filesystem::remove(pack.path("phone/manifest.txt"));
     std::filesystem::create_directory(pack.path("phone/manifest.txt"));
     EXPECT_EQ(PackManifest::findFault(phone, "config"), "phone/manifest.txt is damaged");
+    // One that claims a terabyte, as a sparse file may, is not read.
+    std::filesystem::remove(pack.path("phone/manifest.txt"));
+    std::filesystem::resize_file(pack.write("phone/manifest.txt", whole), std::uintmax_t{1} << 40);
+    EXPECT_EQ(PackManifest::findFault(phone, "config"), "phone/manifest.txt is damaged");
 }
 
 TEST_F(DamagedManifest, AFileThatTheManifestDoesNotListIsDamageOutsideTheTables) {
