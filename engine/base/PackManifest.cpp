@@ -39,13 +39,19 @@ struct ManifestText {
     std::string_view fault;
 };
 
-// A file of the pack opened for reading, or -1 when it is missing (ENOENT) or is anything but a plain file that can be
-// read: a pipe would hold the start until something wrote to it.
-int openPlainFile(const std::string& path) {
+// The game reads no larger file.
+constexpr ::off_t kLargestFile = ::off_t{1} << 30;
+// A line for each of a pack's files.
+constexpr ::off_t kLongestManifest = 64 << 20;
+
+// A file of the pack opened for reading, or -1 when it is missing (ENOENT) or is anything but a plain file of at most
+// `most` bytes: a pipe would hold the start until something wrote to it, and a file that claims a terabyte, as a
+// sparse file may, would hold it while it was read.
+int openPlainFile(const std::string& path, ::off_t most) {
     const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (file < 0) return -1;
     struct stat about {};
-    if (::fstat(file, &about) == 0 && S_ISREG(about.st_mode)) return file;
+    if (::fstat(file, &about) == 0 && S_ISREG(about.st_mode) && about.st_size <= most) return file;
     ::close(file);
     errno = EINVAL;
     return -1;
@@ -56,16 +62,8 @@ std::string_view faultOfUnopened() {
 }
 
 ManifestText readManifest(const std::string& path) {
-    // A line for each of a pack's files: one far longer is damage, and one that claims a terabyte, as a sparse file
-    // may, would take all the memory there is.
-    constexpr ::off_t kLongestManifest = 64 << 20;
-    const int file = openPlainFile(path);
+    const int file = openPlainFile(path, kLongestManifest);
     if (file < 0) return {std::nullopt, faultOfUnopened()};
-    struct stat about {};
-    if (::fstat(file, &about) != 0 || about.st_size > kLongestManifest) {
-        ::close(file);
-        return {std::nullopt, "is damaged"};
-    }
     std::string text;
     bool read = true;
     std::array<char, 1 << 16> buffer{};
@@ -183,7 +181,7 @@ std::optional<std::string> firstFault(const std::string& phone, const std::vecto
     const auto work = [&] {
         std::vector<unsigned char> buffer(kPieceSize);
         for (std::size_t index = next++; index < entries.size(); index = next++) {
-            const int file = openPlainFile(phone + '/' + entries[index].path);
+            const int file = openPlainFile(phone + '/' + entries[index].path, kLargestFile);
             if (file < 0) {
                 faults[index] = faultOfUnopened();
             } else if (digestOfFile(file, buffer) != entries[index].digest) {

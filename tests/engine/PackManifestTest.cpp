@@ -37,6 +37,10 @@ TEST(PackManifest, NamesTheFirstFileThatIsMissingOrDamagedButLeavesTheTablesToTh
     std::filesystem::remove(pack.path("phone/a.png"));
     ASSERT_EQ(::mkfifo(pack.path("phone/a.png").c_str(), 0600), 0);
     EXPECT_EQ(PackManifest::findFault(phone, "config"), "phone/a.png is damaged");
+    // So would reading a file that claims a terabyte, as a sparse file may.
+    std::filesystem::remove(pack.path("phone/a.png"));
+    std::filesystem::resize_file(pack.write("phone/a.png", "picture"), std::uintmax_t{1} << 40);
+    EXPECT_EQ(PackManifest::findFault(phone, "config"), "phone/a.png is damaged");
 
     std::filesystem::remove(pack.path("phone/manifest.txt"));
     EXPECT_EQ(PackManifest::findFault(phone, "config"), "phone/manifest.txt is missing");
