@@ -104,7 +104,7 @@ TEST_F(HeroBase, ProtectionAndCoinsAreAskedAboutFirst) {
     playerData().coin = woodsData().target.rematchCost - 1;
     play(R"(tap onButtonRematch
             tap n_dailog_ok.png
-            expect "enough coins")");
+            expect "enough Coins")");
 }
 
 TEST_F(HeroBase, AnEmptyWoodShopKeepsTheGoodsOfTheLastDraw) {
@@ -121,7 +121,7 @@ TEST_F(HeroBase, ATotalBeyond32BitsIsTooMuchWood) {
             tap n_pur_text.png
             tap n_add_button.png
             tap n_dailog_ok.png
-            expect "You don't have enough wood")");
+            expect "You don't have enough Wood")");
 }
 
 TEST_F(HeroBase, TheGuardianCountsAmongTheEntriesOfTheDefendersPages) {

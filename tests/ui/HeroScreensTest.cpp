@@ -178,7 +178,7 @@ TEST_F(HeroScreens, AnotherPlayersHeroesAreAllListedDespiteGaps) {
     dataPool().m_pOtherPlayer = rival;
     open(GAME_EVENT_OTHERHEROINFO_SHOW, nullptr);
     play(R"(expect "Aldric"
-            expect not "At Lv.6"
+            expect not "At Lv. 6"
             tap onButtonRight
             tap zhf_borgrim.png
             expect "Borgrim"
@@ -304,13 +304,13 @@ TEST_F(HeroScreens, TooFewCoinsBringAnOfferInPlaceOfARequest) {
     playerData().coin = ObjectSelf::getFreshHeroMoney();
     play(R"(tap onNavg4
             tap onButtonRecruit1
-            expect "You don't have enough coins"
+            expect "You don't have enough Coins"
             tap cancelText.png
             tap onButtonFresh
             expect "Pay 200"
             tap cancelText.png)");
     --playerData().coin;
-    play("tap onButtonFresh\nexpect \"You don't have enough coins\"");
+    play("tap onButtonFresh\nexpect \"You don't have enough Coins\"");
 }
 
 TEST_F(HeroScreens, TheTutorialsPickSurvivesItsNextStep) {

@@ -62,7 +62,7 @@ TEST_F(InventoryScreens, TheStoreSendsOnlyWhatTheCoinsCover) {
     for (const int price : {100, 1'431'655'766}) {
         goods->SetPrice(price, {});
         orderThreeOfTheFirstGoods();
-        play("expect \"enough coins\"\n tap n_dailog_ok.png\n wait 1\n expect rechargeUI\n expect exchange_1.png");
+        play("expect \"enough Coins\"\n tap n_dailog_ok.png\n wait 1\n expect rechargeUI\n expect exchange_1.png");
         EXPECT_EQ(bagData().getItemNumByTableId(kEmberStone), before);
     }
 
@@ -89,7 +89,7 @@ TEST_F(InventoryScreens, AStaleChoiceSendsNothing) {
     const int coins = playerData().coin;
     for (const bool redrawn : {false, true}) {
         open(GAME_EVENT_EQUIPMENT_SELL_SHOW);
-        play("tap n_add_button.png\n tap n_add_button.png\n tap onButtonEquipSell\n expect \"for 40 coins\"");
+        play("tap n_add_button.png\n tap n_add_button.png\n tap onButtonEquipSell\n expect \"for 40 Coins\"");
         destroyFirst(kOre, EM_ITEM_CONTAINER_TYPE::EquipBag);
         if (redrawn) pushEventNow(GAME_EVENT_EQUIPMENT_SELL_UPDATA);
         play("tap n_dailog_ok.png\n expect not n_dailog_ok.png");

@@ -97,7 +97,7 @@ TEST_F(Progress, AFightWithoutChallengesCostsCoins) {
     const int price = copySceneManager().chosenLevel->getRefreshCost();
 
     playerData().coin = price - 1;
-    play("tap n_bat_cha_text.png\ntap n_dailog_ok.png\nexpect \"enough coins\"");
+    play("tap n_bat_cha_text.png\ntap n_dailog_ok.png\nexpect \"enough Coins\"");
     // The offer lies above the question that led to it.
     const auto& shown = UISystem::GetSingleton()->getCurrentHanlerUi()->view()->children();
     const auto offer =

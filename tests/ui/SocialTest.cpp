@@ -216,7 +216,7 @@ TEST_F(Social, APaidChallengeNeedsTwentyOneCoinsAndARivalWhoIsStillListed) {
     };
 
     askWith(20);
-    play("tap n_dailog_ok.png\nexpect \"enough coins\"\ntap cancelText.png");
+    play("tap n_dailog_ok.png\nexpect \"enough Coins\"\ntap cancelText.png");
 
     askWith(21);
     SendLogicPacket::EnterArena();

@@ -150,13 +150,13 @@ TEST_F(Town, EnergyIsRefusedForTheFirstReasonThatHolds) {
     play("tap onButtonUserInfo");
     playerData().coin = 199;
     for (const Case& each : {Case{100, "You can't buy more energy today."}, Case{99, "Level up to buy more energy."},
-                             Case{0, "Not enough coins."}}) {
+                             Case{0, "Not enough Coins."}}) {
         playerData().actionPointPurchases = each.purchases;
         play("tap onButtonPur\nexpect \"" + each.tip + "\"\nexpect not n_dailog_ok.png");
     }
 
     pushEvent(GAME_EVENT_USER_INFO_BUY_ACTION);
-    play(R"(until "You need more coins to buy energy." 1
+    play(R"(until "You need more Coins to buy energy." 1
             tap cancelText.png
             tap onButtonClose
             expect not userInfoUI)");
