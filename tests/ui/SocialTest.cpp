@@ -89,10 +89,10 @@ TEST_F(Social, ChatOpensAtLevelThree) {
 }
 
 TEST_F(Social, AnOpenLetterOutlastsTheMailBox) {
-    play("tap onChart\ntap \"Your 300 gems\"");
+    play("tap onChart\ntap \"Your 300 Gems\"");
     deliver({});
     play(R"(wait 0.1
-            expect "Your 300 gems are here."
+            expect "Your 300 Gems are here."
             tap onButtonMsgClose
             expect not mail_del.png
             tap onButtonClose
