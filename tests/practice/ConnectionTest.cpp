@@ -365,7 +365,7 @@ std::vector<std::string> damagesOf(const std::string& sound) {
     return {sound.substr(0, sound.size() / 2),
             "[]",
             with("gems", "\"many\""),
-            with("gems", std::string(kDeep, '[') + std::string(kDeep, ']')),
+            with("count", std::string(kDeep, '[') + std::string(kDeep, ']')),
             with("slot", "9999"),
             with("gems", "30000000000"),
             with("level", "100000"),
