@@ -101,11 +101,11 @@ void HeroEquipUIView::addPiece(const PagedGrid::Cell& cell) {
                   {.scale = 0.85f, .dimmed = dimmed, .badgeLayer = cell.page});
 
     const int overMenu = cell.menu->zOrder() + 1;
-    if (checked) addPicture(cell.page, "check.png", cell.at, {.scale = 0.7f, .z = overMenu});
     if (piece->isBindEquip()) {
         addPicture(cell.page, "n_equip_bind.png", cell.at + Point{-0.4f, 0.4f} * kIconSize, {.z = overMenu})
             ->setColor(dimmed ? palette::kDimmed : palette::kWhite);
     }
+    if (checked) addPicture(cell.page, "check.png", cell.at, {.scale = 0.7f, .z = overMenu});
     // The frame lies on the page, out of the tint of a piece that can't be worn.
     addPicture(cell.page, "equipmentBK.png", cell.at, {.z = overMenu});
 }
