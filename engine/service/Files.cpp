@@ -11,6 +11,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/base/LinkTarget.h"
+
 namespace engine {
 namespace {
 
@@ -67,21 +69,6 @@ bool writeAll(int file, std::string_view content) {
         if (written > 0) content.remove_prefix(static_cast<std::size_t>(written));
     }
     return true;
-}
-
-// Where a write to `path` lands: the file that its links lead to, which need not exist yet. Nothing for a loop of
-// links.
-std::optional<std::string> linkTarget(const std::string& path) {
-    constexpr int kMostLinks = 40;
-    fs::path target = path;
-    for (int link = 0; link < kMostLinks; ++link) {
-        std::error_code error;
-        if (!fs::is_symlink(fs::symlink_status(target, error))) return target.string();
-        const fs::path next = fs::read_symlink(target, error);
-        if (error) return target.string();
-        target = next.is_absolute() ? next : target.parent_path() / next;
-    }
-    return std::nullopt;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
+#include "engine/base/LinkTarget.h"
 #include "engine/base/Log.h"
 #include "practice/state/Archive.h"
 
@@ -94,27 +95,12 @@ std::string setAside(const std::string& path, std::string_view reason) {
     return aside;
 }
 
-// Where a write to `path` lands: the file that its links lead to, which need not exist yet. Nothing for a loop of
-// links.
-std::optional<std::string> linkTarget(const std::string& path) {
-    constexpr int kMostLinks = 40;
-    fs::path target = path;
-    for (int link = 0; link < kMostLinks; ++link) {
-        std::error_code error;
-        if (!fs::is_symlink(fs::symlink_status(target, error))) return target.string();
-        const fs::path next = fs::read_symlink(target, error);
-        if (error) return target.string();
-        target = next.is_absolute() ? next : target.parent_path() / next;
-    }
-    return std::nullopt;
-}
-
 // Links the file, which was read or written whole, to the name of the previous save, in one step. Where the save is
 // a symbolic link, that is the file that it leads to, which the next save replaces.
 void keepPrevious(const std::string& path) {
     std::error_code error;
     if (!fs::exists(path, error)) return;
-    const auto saved = linkTarget(path);
+    const auto saved = engine::linkTarget(path);
     if (!saved) return;
     const std::string previous = previousOf(path);
     // Renaming a link onto another link of the same file would do nothing and leave the draft behind. The previous
@@ -227,7 +213,7 @@ std::optional<std::string> lastSetAside(const std::string& path) {
 // draft goes beside what it leads to and replaces that.
 void replaceFile(const std::string& path, std::string_view bytes) {
     fs::create_directories(fs::path(path).parent_path());
-    const auto target = linkTarget(path);
+    const auto target = engine::linkTarget(path);
     if (!target) throw std::system_error(ELOOP, std::generic_category(), "can't write " + path);
     const fs::path folder = fs::path(*target).parent_path();
     const std::string draft = *target + ".new";
